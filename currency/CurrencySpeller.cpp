@@ -1,0 +1,6 @@
+#include "CurrencySpeller.h"
+
+UnicodeString TCurrencySpeller::SpellAmount(UnicodeString Amount)
+{
+    return Amount;
+}

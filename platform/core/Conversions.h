@@ -1,0 +1,23 @@
+// Text-to-number conversions the program relies on.
+#pragma once
+
+#include "UnicodeString.h"
+
+#include <cstdint>
+
+// Reads a decimal number (optional sign, digits, '.', exponent) from the start of Text.
+// Stop receives the 0-based index at which reading ended; an empty text reads as 0 with
+// Stop = 0, which is its end. No blanks are skipped and no "inf", "nan" or hexadecimal forms
+// are taken, so the reading never depends on the C library's locale.
+long double ParseExtended(std::u16string_view Text, size_t& Stop);
+
+// Truncates toward zero; a value outside the signed 64-bit range gives INT64_MIN.
+std::int64_t TruncToInt64(long double Value);
+
+// Whole text as a signed integer: optional blanks, an optional sign, decimal digits or a
+// hexadecimal number written "$FF" or "0xFF". Anything else, or a value outside the range,
+// gives Default.
+std::int64_t StrToInt64Def(std::u16string_view Text, std::int64_t Default);
+int StrToIntDef(std::u16string_view Text, int Default);
+
+UnicodeString IntToStr(std::int64_t Value);

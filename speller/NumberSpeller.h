@@ -1,0 +1,75 @@
+// The translation context and the operations that turn a whole number into words.
+#pragma once
+
+#include "LanguageWords.h"
+#include "UnicodeString.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TNumberSpeller
+{
+public:
+    virtual ~TNumberSpeller() = default;
+
+    // The translation context. Translator is replaced whole: reset() first, then the new record.
+    std::unique_ptr<TLanguageWords> Translator;
+    int GenderIndex = 0; // 0 feminine, 1 masculine, 2 neuter; -1 (no selection) reads column 0
+    char16_t ThousandSeparator = u',';
+    char16_t DecimalSeparator = u'.';
+    UnicodeString ResultText;
+
+    // Cleans Text in place: trims it, drops one separator at either end and every thousand
+    // separator. Text that does not read as a number to its end becomes its unread rest in
+    // double quotes; a reading that differs from the whole-number reading notes
+    // "*** Check your \"Thousand separator\"".
+    UnicodeString& CleanNumber(UnicodeString& Text);
+
+    /**
+     * Cleans Text in place and returns the words of its whole part in the current language:
+     * the zero word, "(out of range)" from 10^15 in magnitude, or a note on unreadable text.
+     *
+     * **Example** English (US), "1,234,567" with ',' as thousand separator:
+     * "one million two hundred thirty-four thousand five hundred sixty-seven".
+     */
+    UnicodeString SpellNumber(UnicodeString& Text);
+
+    // Words of 0 to 999 (empty for 0); Gender -1 means GenderIndex.
+    UnicodeString SpellGroup(const int& N, int Gender);
+    // Exactly one of 1000^K, in the gender of GenderIndex.
+    UnicodeString OneScaleWord(int K);
+    // The name of 1000^K after Count, in the plural form the count asks for.
+    UnicodeString ScaleWord(int K, int Count);
+
+    UnicodeString SpellChineseJapanese(const std::int64_t& Value);
+    UnicodeString SpellHindi(std::int64_t Value);
+
+    // Czech and Russian forms chosen by the count in front: one, few or many.
+    UnicodeString CzechScaleWord(int K, int Count) const;
+    UnicodeString RussianScaleWord(int K, int Count) const;
+    UnicodeString CzechKorunaWord(const UnicodeString& Count) const;
+    UnicodeString CzechHalerWord(const UnicodeString& Count) const;
+    UnicodeString RussianRubleWord(const UnicodeString& Count) const;
+    UnicodeString RussianKopekWord(const UnicodeString& Count) const;
+
+protected:
+    // The status note: the window writes it to StatusBar1's simple text.
+    virtual void SetStatusNote(const UnicodeString& Note) = 0;
+
+private:
+    int LanguageIndex() const { return Translator ? Translator->LanguageIndex : -1; }
+    void AppendGroup(std::u16string& Out, int N, int Gender) const;
+    void AppendOneScaleWord(std::u16string& Out, int K) const;
+    void AppendScaleWord(std::u16string& Out, int K, int Count) const;
+};
+
+// Plural category of a count: one (1, 21, 101, ...), few (2 to 4, 22 to 24, ...) or many
+// (the rest: 0, 5 to 20, 11 to 19 after any hundreds, every negative count).
+enum class TPluralCategory
+{
+    One,
+    Few,
+    Many
+};
+TPluralCategory PluralCategory(std::int64_t N);

@@ -1,0 +1,96 @@
+// Czech and Russian scale words and currency nouns, each in its one, few and many form.
+// The Russian forms carry the stress as the combining acute U+0301 after the stressed vowel.
+#include "Conversions.h"
+#include "NumberSpeller.h"
+
+#include <array>
+#include <string_view>
+
+namespace
+{
+using TForms = std::array<std::u16string_view, 3>; // one, few, many
+
+// clang-format off
+constexpr TForms CzechScales[5] = {
+    {},
+    {u" tisíc", u" tisíce", u" tisíc"},
+    {u" milión", u" milióny", u" miliónů"},
+    {u" miliarda", u" miliardy", u" miliard"},
+    {u" bilion", u" biliony", u" bilionů"},
+};
+constexpr TForms RussianScales[5] = {
+    {},
+    {u" ты\u0301сяча", u" ты\u0301сячи", u" ты\u0301сяч"},
+    {u" миллио\u0301н", u" миллио\u0301на", u" миллио\u0301нов"},
+    {u" миллиа\u0301рд", u" миллиа\u0301рда", u" миллиа\u0301рдов"},
+    {u" триллио\u0301н", u" триллио\u0301на", u" триллио\u0301нов"},
+};
+constexpr TForms CzechKoruna = {u" koruna česká", u" koruny české", u" korun českých"};
+constexpr TForms CzechHaler = {u" haléř", u" haléře", u" haléřů"};
+constexpr TForms RussianRuble = {u" рубль", u" рубля\u0301", u" рубле\u0301й"};
+constexpr TForms RussianKopek = {u" копейка", u" копейки", u" копеек"};
+// clang-format on
+
+std::u16string_view FormOf(const TForms& Forms, std::int64_t N)
+{
+    return Forms[static_cast<size_t>(PluralCategory(N))];
+}
+
+UnicodeString ScaleForm(const TForms (&Table)[5], int K, int Count)
+{
+    if (K < 1 || K > 4)
+        return {};
+    return UnicodeString(FormOf(Table[K], Count));
+}
+
+// Below 2 (one, zero, every negative count) a noun takes its one form.
+UnicodeString NounForm(const TForms& Forms, const UnicodeString& Count)
+{
+    const std::int64_t V = StrToInt64Def(Count.View(), 0);
+    return UnicodeString(V < 2 ? Forms[0] : FormOf(Forms, V));
+}
+} // namespace
+
+TPluralCategory PluralCategory(std::int64_t N)
+{
+    const std::int64_t R10 = N % 10, R100 = N % 100;
+    const bool Teen = R100 >= 10 && R100 <= 19;
+    if (R10 == 1 && !Teen)
+        return TPluralCategory::One;
+    if (R10 >= 2 && R10 <= 4 && !Teen)
+        return TPluralCategory::Few;
+    return TPluralCategory::Many;
+}
+
+UnicodeString TNumberSpeller::CzechScaleWord(int K, int Count) const
+{
+    return ScaleForm(CzechScales, K, Count);
+}
+
+UnicodeString TNumberSpeller::RussianScaleWord(int K, int Count) const
+{
+    return ScaleForm(RussianScales, K, Count);
+}
+
+UnicodeString TNumberSpeller::CzechKorunaWord(const UnicodeString& Count) const
+{
+    return NounForm(CzechKoruna, Count);
+}
+
+UnicodeString TNumberSpeller::CzechHalerWord(const UnicodeString& Count) const
+{
+    // No haléř at all reads as the few form.
+    if (StrToInt64Def(Count.View(), 0) == 0)
+        return UnicodeString(CzechHaler[1]);
+    return NounForm(CzechHaler, Count);
+}
+
+UnicodeString TNumberSpeller::RussianRubleWord(const UnicodeString& Count) const
+{
+    return NounForm(RussianRuble, Count);
+}
+
+UnicodeString TNumberSpeller::RussianKopekWord(const UnicodeString& Count) const
+{
+    return NounForm(RussianKopek, Count);
+}

@@ -1,0 +1,14 @@
+// Dutch (language 4).
+// Tables not yet transcribed: every cell is empty, so only the zero word is spelled.
+#include "WordData.h"
+
+namespace
+{
+constexpr TUnitsTable Units{};
+constexpr THundredsTable Hundreds{};
+constexpr TOneScaleTable OneScale{};
+constexpr TScalesTable Scales{};
+} // namespace
+
+extern const TLanguageData DutchWords = {
+    4, u'.', u',', u"null", u"", u"minus ", u" en ", true, &Units, &Hundreds, &Hundreds, &OneScale, &Scales};

@@ -1,0 +1,3 @@
+#include "TestSpeller.h"
+
+#include <gtest/gtest.h>
