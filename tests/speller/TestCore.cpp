@@ -1,0 +1,114 @@
+// The text type and the number conversions under the spellers.
+#include "Conversions.h"
+#include "PrintTo.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+TEST(UnicodeStringTest, OneBasedOperations)
+{
+    UnicodeString Text(u"one two three");
+    EXPECT_EQ(Text.Length(), 13);
+    EXPECT_EQ(Text[1], u'o');
+    EXPECT_EQ(Text.Pos(u"two"), 5);
+    EXPECT_EQ(Text.Pos(u'x'), 0);
+    EXPECT_EQ(Text.SubString(5, 3), UnicodeString(u"two"));
+    EXPECT_EQ(Text.SubString(11, 100), UnicodeString(u"ree"));
+    EXPECT_EQ(Text.SubString(14, 1), UnicodeString());
+    EXPECT_EQ(UnicodeString(Text).Delete(4, 4), UnicodeString(u"one three"));
+    EXPECT_EQ(UnicodeString(Text).Delete(0, 4), Text); // outside the text: unchanged
+    EXPECT_EQ(UnicodeString(u"ac").Insert(u"b", 2), UnicodeString(u"abc"));
+}
+
+TEST(UnicodeStringTest, TrimsBlanksAndControlCharacters)
+{
+    const UnicodeString Text(u" \t\r\n x y \x01 ");
+    EXPECT_EQ(Text.Trim(), UnicodeString(u"x y"));
+    EXPECT_EQ(Text.TrimLeft(), UnicodeString(u"x y \x01 "));
+    EXPECT_EQ(Text.TrimRight(), UnicodeString(u" \t\r\n x y"));
+    EXPECT_EQ(UnicodeString(u"\u00A0x").Trim(), UnicodeString(u"\u00A0x")); // no-break space is not trimmed
+}
+
+TEST(UnicodeStringTest, Utf8RoundTrip)
+{
+    const UnicodeString Text(u"ты\u0301сяча 壹 \U0001F600 हज\u093Cार");
+    EXPECT_EQ(UnicodeString::FromUtf8(Text.ToUtf8()), Text);
+    EXPECT_EQ(UnicodeString::FromUtf8("a\xFF" "b"), UnicodeString(u"a\uFFFDb"));
+    EXPECT_EQ(UnicodeString(std::u16string(1, u'\xD800')).ToUtf8(), "\xEF\xBF\xBD"); // lone surrogate
+}
+
+struct TParseCase
+{
+    const char16_t* Text;
+    long double Value;
+    size_t Stop;
+    const char* Name;
+};
+
+class ParseExtendedTest : public ::testing::TestWithParam<TParseCase>
+{
+};
+
+TEST_P(ParseExtendedTest, ReadsDecimalSyntaxOnly)
+{
+    size_t Stop = 99;
+    const long double Value = ParseExtended(GetParam().Text, Stop);
+    EXPECT_EQ(Stop, GetParam().Stop);
+    EXPECT_EQ(Value, GetParam().Value);
+}
+
+constexpr TParseCase ParseCases[] = {
+    {u"", 0, 0, "EmptyReadsZero"},
+    {u"1234", 1234, 4, "Integer"},
+    {u"-5", -5, 2, "Negative"},
+    {u"+5", 5, 2, "PlusSign"},
+    {u"12.75", 12.75L, 5, "Fraction"},
+    {u".5", 0.5L, 2, "LeadingPoint"},
+    {u"12.", 12, 3, "TrailingPoint"},
+    {u"1e3", 1000, 3, "Exponent"},
+    {u"1e", 1, 1, "IncompleteExponent"},
+    {u"12abc", 12, 2, "StopsAtLetters"},
+    {u"1,5", 1, 1, "CommaIsNoPoint"},
+    {u" 5", 0, 0, "NoLeadingBlanks"},
+    {u"inf", 0, 0, "NoInfinity"},
+    {u"nan", 0, 0, "NoNan"},
+    {u"0x10", 0, 1, "NoHexadecimal"},
+    {u"-", 0, 0, "SignAlone"},
+    {u".", 0, 0, "PointAlone"},
+    {u"\"abc\"", 0, 0, "Quote"},
+    {u"999999999999999999", 999999999999999999.0L, 18, "EighteenDigits"},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, ParseExtendedTest, ::testing::ValuesIn(ParseCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(ConversionsTest, TruncatesTowardZeroAndFlagsOverflow)
+{
+    constexpr auto Min = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(TruncToInt64(12.7L), 12);
+    EXPECT_EQ(TruncToInt64(-12.7L), -12);
+    EXPECT_EQ(TruncToInt64(9223372036854775807.0L), 9223372036854775807);
+    EXPECT_EQ(TruncToInt64(9223372036854775808.0L), Min);
+    EXPECT_EQ(TruncToInt64(-9223372036854775808.0L), Min);
+    EXPECT_EQ(TruncToInt64(1e300L), Min);
+    EXPECT_EQ(TruncToInt64(-std::numeric_limits<long double>::infinity()), Min);
+    size_t Stop;
+    EXPECT_EQ(TruncToInt64(ParseExtended(u"1e99999", Stop)), Min);
+    EXPECT_EQ(ParseExtended(u"1e-99999", Stop), 0.0L);
+}
+
+TEST(ConversionsTest, WholeTextToIntegerWithDefault)
+{
+    EXPECT_EQ(StrToInt64Def(u"1234", 7), 1234);
+    EXPECT_EQ(StrToInt64Def(u"-9223372036854775808", 7), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(StrToInt64Def(u"9223372036854775808", 7), 7);
+    EXPECT_EQ(StrToInt64Def(u"12.5", 7), 7);
+    EXPECT_EQ(StrToInt64Def(u"", 7), 7);
+    EXPECT_EQ(StrToInt64Def(u"abc", 0), 0);
+    EXPECT_EQ(StrToInt64Def(u"1e3", 0), 0);
+    EXPECT_EQ(StrToIntDef(u"0xFF", 0), 255);
+    EXPECT_EQ(StrToIntDef(u"$ff", 0), 255);
+    EXPECT_EQ(StrToIntDef(u"2147483648", -1), -1);
+    EXPECT_EQ(StrToIntDef(u" 42", 0), 42);
+    EXPECT_EQ(IntToStr(-1234), UnicodeString(u"-1234"));
+}
