@@ -1,14 +1,55 @@
 // Danish (language 3).
-// Tables not yet transcribed: every cell is empty, so only the zero word is spelled.
+// Blanks: every word begins with one blank, none ends with one. Gender: column 0 only; every gender reads it.
+// One is " en" on its own, " et" before hundrede, and absent before tusind.
 #include "WordData.h"
 
 namespace
 {
-constexpr TUnitsTable Units{};
-constexpr THundredsTable Hundreds{};
-constexpr TOneScaleTable OneScale{};
-constexpr TScalesTable Scales{};
+// clang-format off
+constexpr TCell Ones[10] = {
+    u"", u" en", u" to", u" tre", u" fire", u" fem", u" seks", u" syv", u" otte", u" ni"};
+constexpr TCell Teens[10] = {
+    u" ti", u" elleve", u" tolv", u" tretten", u" fjorten", u" femten", u" seksten", u" sytten", u" atten",
+    u" nitten"};
+constexpr TCell Tens[10] = {
+    u"", u"", u" tyve", u" tredive", u" fyrre", u" halvtreds", u" tres", u" halvfjerds", u" firs", u" halvfems"};
+
+constexpr THundredsTable Hundreds = {{
+    /* 0 */ {u""},               {u" et hundrede"},   {u" to hundrede"},   {u" tre hundrede"}, {u" fire hundrede"},
+    /* 5 */ {u" fem hundrede"},  {u" seks hundrede"}, {u" syv hundrede"},  {u" otte hundrede"}, {u" ni hundrede"},
+}};
+constexpr THundredsTable HundredsFollowed = {{
+    /* 0 */ {u""},                  {u" et hundrede og"},   {u" to hundrede og"},   {u" tre hundrede og"},
+    /* 4 */ {u" fire hundrede og"}, {u" fem hundrede og"},  {u" seks hundrede og"}, {u" syv hundrede og"},
+    /* 8 */ {u" otte hundrede og"}, {u" ni hundrede og"},
+}};
+constexpr TOneScaleTable OneScale = {{
+    {u" en"}, {u" tusind"}, {u" en million"}, {u" en milliard"}, {u" en billion"},
+}};
+constexpr TScalesTable Scales = {{u"", u" tusind", u" millioner", u" milliarder", u" billioner"}};
+// clang-format on
+
+// Rows 21 to 99 off the tens say the unit first: " en" + " og" + " tyve" is " en og tyve".
+constexpr TUnitsTable UnitBeforeTensUnits()
+{
+    TUnitsTable Table;
+    for (int N = 1; N < 100; ++N)
+    {
+        TCell& Cell = Table.Cells[N][0];
+        if (N < 10)
+            Cell = Ones[N];
+        else if (N < 20)
+            Cell = Teens[N - 10];
+        else if (N % 10 == 0)
+            Cell = Tens[N / 10];
+        else
+            Cell = Ones[N % 10] + TCell(u" og") + Tens[N / 10];
+    }
+    return Table;
+}
+
+constexpr TUnitsTable Units = UnitBeforeTensUnits();
 } // namespace
 
 extern const TLanguageData DanishWords = {
-    3, u'.', u',', u"null", u",", u"minus", u" og ", false, &Units, &Hundreds, &Hundreds, &OneScale, &Scales};
+    3, u'.', u',', u"null", u",", u"minus", u" og ", false, &Units, &Hundreds, &HundredsFollowed, &OneScale, &Scales};
