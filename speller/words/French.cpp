@@ -1,14 +1,63 @@
 // French (language 9).
-// Tables not yet transcribed: every cell is empty, so only the zero word is spelled.
+// Blanks: every word begins with one blank, none ends with one. Gender: column 0 only; every gender reads it.
 #include "WordData.h"
 
 namespace
 {
-constexpr TUnitsTable Units{};
-constexpr THundredsTable Hundreds{};
-constexpr TOneScaleTable OneScale{};
-constexpr TScalesTable Scales{};
+// clang-format off
+constexpr TCell Below20[20] = {
+    /*  0 */ u"",        u" un",       u" deux",     u" trois",    u" quatre",
+    /*  5 */ u" cinq",   u" six",      u" sept",     u" huit",     u" neuf",
+    /* 10 */ u" dix",    u" onze",     u" douze",    u" treize",   u" quatorze",
+    /* 15 */ u" quinze", u" seize",    u" dix-sept", u" dix-huit", u" dix-neuf",
+};
+constexpr TCell Tens[10] = {
+    /* 0 */ u"",           u"",          u" vingt",        u" trente",        u" quarante",
+    /* 5 */ u" cinquante", u" soixante", u" soixante-dix", u" quatre-vingts", u" quatre-vingt-dix",
+};
+
+constexpr THundredsTable Hundreds = {{
+    /* 0 */ {u""},            {u" cent"},      {u" deux cents"}, {u" trois cents"}, {u" quatre cents"},
+    /* 5 */ {u" cinq cents"}, {u" six cents"}, {u" sept cents"}, {u" huit cents"},  {u" neuf cents"},
+}};
+constexpr THundredsTable HundredsFollowed = {{
+    /* 0 */ {u""},           {u" cent"},     {u" deux cent"}, {u" trois cent"}, {u" quatre cent"},
+    /* 5 */ {u" cinq cent"}, {u" six cent"}, {u" sept cent"}, {u" huit cent"},  {u" neuf cent"},
+}};
+constexpr TOneScaleTable OneScale = {{
+    {u" un"}, {u" mille"}, {u" un million"}, {u" un milliard"}, {u" un billion"},
+}};
+constexpr TScalesTable Scales = {{u"", u" mille", u" millions", u" milliards", u" billions"}};
+// clang-format on
+
+// 21 to 99 off the tens: a base and a rest of 1 to 19. The base is the tens, but 60 for the
+// seventies and 80 for the eighties and nineties ("soixante-douze", "quatre-vingt-dix-neuf").
+// A rest of 1 or 11 joins a base below 80 with " et ", every other rest with a hyphen; inside
+// these words 80 loses its plural s ("quatre-vingt-un").
+constexpr TUnitsTable UnitsFromBaseAndRest()
+{
+    TUnitsTable Table;
+    for (int N = 1; N < 100; ++N)
+    {
+        TCell& Cell = Table.Cells[N][0];
+        if (N < 20)
+            Cell = Below20[N];
+        else if (N % 10 == 0)
+            Cell = Tens[N / 10];
+        else
+        {
+            const int Base = N < 70 ? N / 10 * 10 : (N < 80 ? 60 : 80);
+            const int Rest = N - Base;
+            const TCell BaseWord = Base == 80 ? Tens[8].WithoutLast() : Tens[Base / 10];
+            const TCell Joint = (Rest == 1 || Rest == 11) && Base < 80 ? TCell(u" et ") : TCell(u"-");
+            Cell = BaseWord + Joint + Below20[Rest].WithoutFirst();
+        }
+    }
+    return Table;
+}
+
+constexpr TUnitsTable Units = UnitsFromBaseAndRest();
 } // namespace
 
 extern const TLanguageData FrenchWords = {
-    9, u' ', u',', u"zéro", u",", u"moins", u" et ", false, &Units, &Hundreds, &Hundreds, &OneScale, &Scales};
+    9, u' ', u',', u"zéro", u",", u"moins", u" et ", false, &Units, &Hundreds, &HundredsFollowed, &OneScale, &Scales};

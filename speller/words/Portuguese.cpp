@@ -1,16 +1,99 @@
 // Portuguese (Br) (language 17) and Portuguese (Pt) (language 18).
-// Tables not yet transcribed: every cell is empty, so only the zero word is spelled.
+// Blanks: every word begins with one blank, none ends with one. Gender: column 0 in every word; the
+// masculine column only where the word differs (1, 2, 21, 22 ... 91, 92, hundreds 2 to 9, one); the
+// neuter column is empty everywhere and reads the masculine or feminine word.
+// The two share Hundreds and HundredsFollowed; they differ in Units 14, 16, 17 and 19 and in
+// OneScale and Scales rows 3 and 4. Pt says 10^9 as a thousand millions (row 3 holds the phrase).
 #include "WordData.h"
 
 namespace
 {
-constexpr TUnitsTable Units{};
-constexpr THundredsTable Hundreds{};
-constexpr TOneScaleTable OneScale{};
-constexpr TScalesTable Scales{};
+// clang-format off
+constexpr TCell BrBelow20[20] = {
+    /*  0 */ u"",        u" uma",       u" duas",      u" três",    u" quatro",
+    /*  5 */ u" cinco",  u" seis",      u" sete",      u" oito",    u" nove",
+    /* 10 */ u" dez",    u" onze",      u" doze",      u" treze",   u" quatorze",
+    /* 15 */ u" quinze", u" dezesseis", u" dezessete", u" dezoito", u" dezenove",
+};
+constexpr TCell PtBelow20[20] = {
+    /*  0 */ u"",        u" uma",       u" duas",      u" três",    u" quatro",
+    /*  5 */ u" cinco",  u" seis",      u" sete",      u" oito",    u" nove",
+    /* 10 */ u" dez",    u" onze",      u" doze",      u" treze",   u" catorze",
+    /* 15 */ u" quinze", u" dezasseis", u" dezassete", u" dezoito", u" dezanove",
+};
+constexpr TCell Masculine[3] = {u"", u" um", u" dois"};
+constexpr TCell Tens[10] = {
+    u"", u"", u" vinte", u" trinta", u" quarenta", u" cinqüenta", u" sessenta", u" setenta", u" oitenta", u" noventa"};
+
+constexpr THundredsTable Hundreds = {{
+    /* 0 */ {u""},
+    /* 1 */ {u" cem"},
+    /* 2 */ {u" duzentas",     u" duzentos"},
+    /* 3 */ {u" trezentas",    u" trezentos"},
+    /* 4 */ {u" quatrocentas", u" quatrocentos"},
+    /* 5 */ {u" quinhentas",   u" quinhentos"},
+    /* 6 */ {u" seiscentas",   u" seiscentos"},
+    /* 7 */ {u" setecentas",   u" setecentos"},
+    /* 8 */ {u" oitocentas",   u" oitocentos"},
+    /* 9 */ {u" novecentas",   u" novecentos"},
+}};
+constexpr TOneScaleTable BrOneScale = {{
+    /* 0 */ {u" uma", u" um"},
+    /* 1 */ {u" mil"},
+    /* 2 */ {u" um milhão"},
+    /* 3 */ {u" um bilhão"},
+    /* 4 */ {u" um trilhão"},
+}};
+constexpr TOneScaleTable PtOneScale = {{
+    /* 0 */ {u" uma", u" um"},
+    /* 1 */ {u" mil"},
+    /* 2 */ {u" um milhão"},
+    /* 3 */ {u" um milhar de milhão"},
+    /* 4 */ {u" um bilhão"},
+}};
+constexpr TScalesTable BrScales = {{u"", u" mil", u" milhões", u" bilhões", u" trilhões"}};
+constexpr TScalesTable PtScales = {{u"", u" mil", u" milhões", u" milhares de milhão", u" bilhões"}};
+// clang-format on
+
+// 21 to 99 off the tens: the tens word, " e", then the unit word ("vinte e uma"). The masculine
+// column only for the units that have a masculine word of their own (um, dois).
+constexpr TUnitsTable UnitsJoinedWithE(const TCell (&Below20)[20])
+{
+    TUnitsTable Table;
+    for (int N = 1; N < 100; ++N)
+    {
+        const int T = N / 10, U = N % 10;
+        if (N < 20)
+            Table.Cells[N][0] = Below20[N];
+        else if (U == 0)
+            Table.Cells[N][0] = Tens[T];
+        else
+            Table.Cells[N][0] = Tens[T] + TCell(u" e") + Below20[U];
+        if (N < 3)
+            Table.Cells[N][1] = Masculine[N];
+        else if (N > 20 && (U == 1 || U == 2))
+            Table.Cells[N][1] = Tens[T] + TCell(u" e") + Masculine[U];
+    }
+    return Table;
+}
+
+// Hundreds followed by more: the hundreds word, then " e"; one hundred becomes "cento e", not "cem e".
+constexpr THundredsTable HundredsFollowedByE()
+{
+    THundredsTable Table;
+    Table.Cells[1][0] = u" cento e";
+    for (int H = 2; H < 10; ++H)
+        for (int G = 0; G < 2; ++G)
+            Table.Cells[H][G] = Hundreds.Cells[H][G] + TCell(u" e");
+    return Table;
+}
+
+constexpr TUnitsTable BrUnits = UnitsJoinedWithE(BrBelow20);
+constexpr TUnitsTable PtUnits = UnitsJoinedWithE(PtBelow20);
+constexpr THundredsTable HundredsFollowed = HundredsFollowedByE();
 } // namespace
 
-extern const TLanguageData PortugueseBrWords = {
-    17, u'.', u',', u"zero", u",", u"menos", u" e ", false, &Units, &Hundreds, &Hundreds, &OneScale, &Scales};
-extern const TLanguageData PortuguesePtWords = {
-    18, u'.', u',', u"zero", u",", u"menos", u" e ", true, &Units, &Hundreds, &Hundreds, &OneScale, &Scales};
+extern const TLanguageData PortugueseBrWords = {17, u'.', u',', u"zero", u",", u"menos", u" e ", false, &BrUnits,
+                                                &Hundreds, &HundredsFollowed, &BrOneScale, &BrScales};
+extern const TLanguageData PortuguesePtWords = {18, u'.', u',', u"zero", u",", u"menos", u" e ", true, &PtUnits,
+                                                &Hundreds, &HundredsFollowed, &PtOneScale, &PtScales};

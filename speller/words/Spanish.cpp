@@ -1,14 +1,85 @@
 // Spanish (language 21).
-// Tables not yet transcribed: every cell is empty, so only the zero word is spelled.
+// Blanks: every word begins with one blank, none ends with one. Gender: column 0 in every word; the
+// masculine column for one (Units 1, 21, 31 ... 91, OneScale row 0) and hundreds 2 to 9, the neuter
+// column for one only; an empty cell reads the column before it.
+// A thousand millions is one phrase in OneScale and Scales row 3 (the language says 10^9 that way).
 #include "WordData.h"
 
 namespace
 {
-constexpr TUnitsTable Units{};
-constexpr THundredsTable Hundreds{};
-constexpr TOneScaleTable OneScale{};
-constexpr TScalesTable Scales{};
+// clang-format off
+constexpr TCell Below20[20] = {
+    /*  0 */ u"",        u" una",       u" dos",        u" tres",      u" cuatro",
+    /*  5 */ u" cinco",  u" seis",      u" siete",      u" ocho",      u" nueve",
+    /* 10 */ u" diez",   u" once",      u" doce",       u" trece",     u" catorce",
+    /* 15 */ u" quince", u" dieciséis", u" diecisiete", u" dieciocho", u" diecinueve",
+};
+constexpr TCell One[3] = {u" una", u" un", u" uno"};
+constexpr TCell Tens[10] = {
+    u"", u"", u" veinte", u" treinta", u" cuarenta", u" cincuenta", u" sesenta", u" setenta", u" ochenta", u" noventa"};
+
+constexpr THundredsTable Hundreds = {{
+    /* 0 */ {u""},
+    /* 1 */ {u" cien"},
+    /* 2 */ {u" doscientas",    u" doscientos"},
+    /* 3 */ {u" trescientas",   u" trescientos"},
+    /* 4 */ {u" cuatrocientas", u" cuatrocientos"},
+    /* 5 */ {u" quinientas",    u" quinientos"},
+    /* 6 */ {u" seiscientas",   u" seiscientos"},
+    /* 7 */ {u" setecientas",   u" setecientos"},
+    /* 8 */ {u" ochocientas",   u" ochocientos"},
+    /* 9 */ {u" novecientas",   u" novecientos"},
+}};
+constexpr TOneScaleTable OneScale = {{
+    /* 0 */ {u" una", u" un", u" uno"},
+    /* 1 */ {u" mil"},
+    /* 2 */ {u" un millón"},
+    /* 3 */ {u" mil millones"},
+    /* 4 */ {u" un billón"},
+}};
+constexpr TScalesTable Scales = {{u"", u" mil", u" millones", u" mil millones", u" billones"}};
+// clang-format on
+
+// 21 to 29 are one word, "veinti" and the unit ("veinticuatro"); 31 to 99 off the tens are the
+// tens word, " y", then the unit word ("treinta y una"). The one has a word in every gender, the
+// other units in column 0 only. Four of the twenties carry a written accent the rule does not give.
+constexpr TUnitsTable UnitsWithVeintiAndY()
+{
+    TUnitsTable Table;
+    for (int N = 1; N < 100; ++N)
+    {
+        const int T = N / 10, U = N % 10;
+        if (N < 20 || U == 0)
+        {
+            Table.Cells[N][0] = N < 20 ? Below20[N] : Tens[T];
+            continue;
+        }
+        for (int G = 0; G < (U == 1 ? 3 : 1); ++G)
+        {
+            const TCell Unit = U == 1 ? One[G] : Below20[U];
+            Table.Cells[N][G] = T == 2 ? TCell(u" veinti") + Unit.WithoutFirst() : Tens[T] + TCell(u" y") + Unit;
+        }
+    }
+    Table.Cells[1][1] = One[1];
+    Table.Cells[1][2] = One[2];
+    Table.Cells[21][1] = u" veintiún";
+    Table.Cells[22][0] = u" veintidós";
+    Table.Cells[23][0] = u" veintitrés";
+    Table.Cells[26][0] = u" veintiséis";
+    return Table;
+}
+
+// Followed by more, one hundred is "ciento"; the other hundreds do not change.
+constexpr THundredsTable HundredsFollowedTable()
+{
+    THundredsTable Table = Hundreds;
+    Table.Cells[1][0] = u" ciento";
+    return Table;
+}
+
+constexpr TUnitsTable Units = UnitsWithVeintiAndY();
+constexpr THundredsTable HundredsFollowed = HundredsFollowedTable();
 } // namespace
 
 extern const TLanguageData SpanishWords = {
-    21, u' ', u',', u"cero", u"", u"menos", u", con ", true, &Units, &Hundreds, &Hundreds, &OneScale, &Scales};
+    21, u' ', u',', u"cero", u"", u"menos", u", con ", true, &Units, &Hundreds, &HundredsFollowed, &OneScale, &Scales};
