@@ -47,6 +47,11 @@ public:
         FData += Other;
         return *this;
     }
+    UnicodeString& operator+=(const char16_t* Other)
+    {
+        FData += Other;
+        return *this;
+    }
     UnicodeString& operator+=(char16_t Ch)
     {
         FData += Ch;
