@@ -22,16 +22,17 @@ bool SeparatorsPlaced(const UnicodeString& Text, char16_t Separator)
     return true;
 }
 
-// A separator before the last 3, 6, 9 and 12 digits, never more than four; a sign is not a digit.
+// A separator before the last 3, 6, 9 and 12 characters, never more than four. A minus sign is
+// left out of the count so that -123 stays ungrouped; every other character, a plus sign too, counts.
 // A record without data has no separator (0) and groups nothing.
 UnicodeString GroupDigits(UnicodeString Text, char16_t Separator)
 {
     if (Separator == 0)
         return Text;
-    const int Sign = !Text.IsEmpty() && (Text[1] == u'-' || Text[1] == u'+') ? 1 : 0;
-    const int Digits = Text.Length() - Sign;
+    const int Sign = !Text.IsEmpty() && Text[1] == u'-' ? 1 : 0;
+    const int Counted = Text.Length() - Sign;
     for (int Group = 4; Group >= 1; --Group)
-        if (Digits > 3 * Group)
+        if (Counted > 3 * Group)
             Text.Insert(std::u16string_view(&Separator, 1), Text.Length() - 3 * Group + 1);
     return Text;
 }

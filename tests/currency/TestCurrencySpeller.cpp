@@ -63,6 +63,8 @@ constexpr TAmountCase Fractions[] = {
      "Negative_SignOutsideGroups"},
     {UnitedStates, u'.', u',', u"-123", u"-123\r\nminus one hundred twenty-three dollars and zero cents",
      "NegativeThreeDigits_NoSeparator"},
+    {UnitedStates, u'.', u',', u"+123", u"+,123\r\none hundred twenty-three dollars and zero cents",
+     "PlusSign_CountedLikeADigit"},
     {UnitedStates, u'.', u',', u"1.234.567.890.123.456",
      u"1234,567,890,123,456\r\n(out of range) dollars and zero cents", "OutOfRange_AtMostFourSeparators"},
     {UnitedStates, u'.', u',', u"1.000.000", u"1,000,000\r\none million dollars and zero cents",
