@@ -1,6 +1,7 @@
 #include "NumberSpeller.h"
 
 #include "Conversions.h"
+#include "PluralForms.h"
 
 namespace
 {
@@ -35,47 +36,57 @@ bool IsOutOfRange(std::int64_t Value)
 }
 } // namespace
 
-UnicodeString& TNumberSpeller::CleanNumber(UnicodeString& Text)
+bool TNumberSpeller::CleanAndRead(UnicodeString& Text, std::int64_t& Whole)
 {
-    Text = Text.Trim();
-    if (Text.IsEmpty())
-        return Text;
+    Whole = 0;
     std::u16string& S = Text.Data();
+    size_t Last = S.size();
+    while (Last > 0 && S[Last - 1] <= u' ')
+        --Last;
+    S.erase(Last);
+    size_t First = 0;
+    while (First < S.size() && S[First] <= u' ')
+        ++First;
+    S.erase(0, First);
+    if (S.empty())
+        return true;
 
     if (S.front() == DecimalSeparator || S.front() == ThousandSeparator)
         S.erase(0, 1);
     // A lone separator leaves nothing to test at the end: it cleans to the empty text.
     if (S.empty())
-        return Text;
+        return true;
     if (S.back() == ThousandSeparator || S.back() == DecimalSeparator)
         S.pop_back();
     if (!S.empty())
         std::erase(S, ThousandSeparator);
 
-    size_t Stop = 0;
-    const long double Value = ParseExtended(S, Stop);
-    if (Stop < S.size())
+    const TNumberReading Reading = ReadNumber(S);
+    if (Reading.Stop < S.size())
     {
-        Text = UnicodeString(u"\"" + S.substr(Stop) + u"\"");
-        return Text;
+        S = u"\"" + S.substr(Reading.Stop) + u"\"";
+        return false;
     }
-    if (TruncToInt64(Value) != StrToInt64Def(S, 0))
+    Whole = TruncToInt64(Reading.Value);
+    if (!Reading.Plain && Whole != StrToInt64Def(S, 0))
         SetStatusNote(u"*** Check your \"Thousand separator\"");
+    return true;
+}
+
+UnicodeString& TNumberSpeller::CleanNumber(UnicodeString& Text)
+{
+    std::int64_t Whole;
+    CleanAndRead(Text, Whole);
     return Text;
 }
 
 UnicodeString TNumberSpeller::SpellNumber(UnicodeString& Text)
 {
-    CleanNumber(Text);
-    const std::u16string& S = Text.Data();
-    size_t Stop = 0;
-    const std::int64_t Whole = TruncToInt64(ParseExtended(S, Stop));
-
-    if (Stop < S.size())
-    {
-        const int From = Text.Pos(S[Stop]);
-        return UnicodeString(u"(\"") + Text.SubString(From, Text.Length()) + UnicodeString(u"\" is not a valid number)\r\n");
-    }
+    std::int64_t Whole;
+    // Unreadable text comes back as its unread rest in quotes; read again, it stops at the
+    // opening quote, so the note quotes the whole cleaned text.
+    if (!CleanAndRead(Text, Whole))
+        return UnicodeString(u"(\"" + Text.Data() + u"\" is not a valid number)\r\n");
     if (IsOutOfRange(Whole))
         return UnicodeString(u"(out of range)");
     if (!Translator)
@@ -90,6 +101,7 @@ UnicodeString TNumberSpeller::SpellNumber(UnicodeString& Text)
         return SpellHindi(Whole);
 
     std::u16string Words;
+    Words.reserve(160);
     std::int64_t Value = Whole;
     if (Value < 0)
     {
@@ -209,10 +221,10 @@ void TNumberSpeller::AppendScaleWord(std::u16string& Out, int K, int Count) cons
     switch (LanguageIndex())
     {
     case Czech:
-        Out += CzechScaleWord(K, Count).View();
+        Out += CzechScaleText(K, Count);
         return;
     case Russian:
-        Out += RussianScaleWord(K, Count).View();
+        Out += RussianScaleText(K, Count);
         return;
     case Serbian:
         if (K == 1)
@@ -244,6 +256,7 @@ UnicodeString TNumberSpeller::SpellChineseJapanese(const std::int64_t& Value)
     std::u16string Text;
     if (!Translator)
         return {};
+    Text.reserve(96);
     std::int64_t V = Value;
     if (Value < 0)
     {
@@ -329,6 +342,7 @@ UnicodeString TNumberSpeller::SpellHindi(std::int64_t Value)
     if (!Translator)
         return {};
     std::u16string Text;
+    Text.reserve(160);
     std::int64_t V = Value;
     if (Value < 0)
     {
@@ -343,5 +357,8 @@ UnicodeString TNumberSpeller::SpellHindi(std::int64_t Value)
             V %= Scale.Unit;
         }
     AppendGroup(Text, static_cast<int>(V), 0);
-    return UnicodeString(Text).Trim();
+    while (!Text.empty() && Text.back() <= u' ')
+        Text.pop_back();
+    TrimLeading(Text);
+    return UnicodeString(std::move(Text));
 }

@@ -58,6 +58,9 @@ protected:
     virtual void SetStatusNote(const UnicodeString& Note) = 0;
 
 private:
+    // CleanNumber, also handing back the whole value; false when the text does not read as a
+    // number to its end (it is then its unread rest in quotes).
+    bool CleanAndRead(UnicodeString& Text, std::int64_t& Whole);
     int LanguageIndex() const { return Translator ? Translator->LanguageIndex : -1; }
     void AppendGroup(std::u16string& Out, int N, int Gender) const;
     void AppendOneScaleWord(std::u16string& Out, int K) const;

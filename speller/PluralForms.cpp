@@ -2,6 +2,7 @@
 // The Russian forms carry the stress as the combining acute U+0301 after the stressed vowel.
 #include "Conversions.h"
 #include "NumberSpeller.h"
+#include "PluralForms.h"
 
 #include <array>
 #include <string_view>
@@ -36,11 +37,9 @@ std::u16string_view FormOf(const TForms& Forms, std::int64_t N)
     return Forms[static_cast<size_t>(PluralCategory(N))];
 }
 
-UnicodeString ScaleForm(const TForms (&Table)[5], int K, int Count)
+std::u16string_view ScaleForm(const TForms (&Table)[5], int K, int Count)
 {
-    if (K < 1 || K > 4)
-        return {};
-    return UnicodeString(FormOf(Table[K], Count));
+    return K < 1 || K > 4 ? std::u16string_view() : FormOf(Table[K], Count);
 }
 
 // Below 2 (one, zero, every negative count) a noun takes its one form.
@@ -62,14 +61,24 @@ TPluralCategory PluralCategory(std::int64_t N)
     return TPluralCategory::Many;
 }
 
-UnicodeString TNumberSpeller::CzechScaleWord(int K, int Count) const
+std::u16string_view CzechScaleText(int K, int Count)
 {
     return ScaleForm(CzechScales, K, Count);
 }
 
-UnicodeString TNumberSpeller::RussianScaleWord(int K, int Count) const
+std::u16string_view RussianScaleText(int K, int Count)
 {
     return ScaleForm(RussianScales, K, Count);
+}
+
+UnicodeString TNumberSpeller::CzechScaleWord(int K, int Count) const
+{
+    return UnicodeString(CzechScaleText(K, Count));
+}
+
+UnicodeString TNumberSpeller::RussianScaleWord(int K, int Count) const
+{
+    return UnicodeString(RussianScaleText(K, Count));
 }
 
 UnicodeString TNumberSpeller::CzechKorunaWord(const UnicodeString& Count) const

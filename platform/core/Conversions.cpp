@@ -1,5 +1,6 @@
 #include "Conversions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -57,15 +58,20 @@ template <typename TInt> bool ParseWhole(std::u16string_view Text, TInt& Out)
 }
 } // namespace
 
-long double ParseExtended(std::u16string_view Text, size_t& Stop)
+TNumberReading ReadNumber(std::u16string_view Text)
 {
+    TNumberReading Reading;
     size_t I = 0;
+    const bool Negative = !Text.empty() && Text[0] == u'-';
     if (I < Text.size() && (Text[I] == u'-' || Text[I] == u'+'))
         ++I;
     const size_t IntStart = I;
-    while (I < Text.size() && IsDigit(Text[I]))
-        ++I;
-    size_t Digits = I - IntStart;
+    std::int64_t Whole = 0;
+    for (; I < Text.size() && IsDigit(Text[I]); ++I)
+        if (I - IntStart < 18)
+            Whole = Whole * 10 + (Text[I] - u'0');
+    const size_t IntDigits = I - IntStart;
+    size_t Digits = IntDigits;
     if (I < Text.size() && Text[I] == u'.')
     {
         const size_t FracStart = ++I;
@@ -74,10 +80,8 @@ long double ParseExtended(std::u16string_view Text, size_t& Stop)
         Digits += I - FracStart;
     }
     if (Digits == 0)
-    {
-        Stop = 0; // nothing read: an empty text counts as read to its end
-        return 0;
-    }
+        return Reading; // nothing read: an empty text counts as read to its end
+    const size_t MantissaEnd = I;
     if (I < Text.size() && (Text[I] == u'e' || Text[I] == u'E'))
     {
         size_t J = I + 1;
@@ -90,30 +94,51 @@ long double ParseExtended(std::u16string_view Text, size_t& Stop)
             I = J;
         }
     }
-    Stop = I;
+    Reading.Stop = I;
 
-    // Plain integers of up to 18 digits are exact in 64 bits: skip the general parse.
-    const bool Plain = Digits == I - IntStart && Digits <= 18;
-    std::string Ascii(I, '\0');
-    for (size_t K = 0; K < I; ++K)
-        Ascii[K] = static_cast<char>(Text[K]);
-    if (Plain)
+    // Plain integers of up to 18 digits are exact in 64 bits: no general parse needed.
+    if (Digits == I - IntStart && Digits <= 18)
     {
-        std::int64_t Whole = 0;
-        std::from_chars(Ascii.data() + IntStart, Ascii.data() + I, Whole);
-        return Text[0] == u'-' ? -static_cast<long double>(Whole) : static_cast<long double>(Whole);
+        Reading.Value = Negative ? -static_cast<long double>(Whole) : static_cast<long double>(Whole);
+        Reading.Plain = true;
+        return Reading;
     }
+
+    std::string Ascii(I - (Text[0] == u'+' ? 1 : 0), '\0');
+    for (size_t K = I - Ascii.size(), To = 0; K < I; ++K, ++To)
+        Ascii[To] = static_cast<char>(Text[K]);
     // from_chars reads '.' whatever the C library's locale says.
-    long double Value = 0;
-    const auto Begin = Ascii.data() + (Ascii[0] == '+' ? 1 : 0);
-    if (std::from_chars(Begin, Ascii.data() + I, Value).ec == std::errc::result_out_of_range)
+    if (std::from_chars(Ascii.data(), Ascii.data() + Ascii.size(), Reading.Value).ec == std::errc::result_out_of_range)
     {
-        // Too large or too small for long double: infinity or zero is all that matters here.
-        const bool Tiny = Ascii.find("e-") != std::string::npos || Ascii.find("E-") != std::string::npos;
+        // Beyond long double: the decimal order of the number says infinity or zero.
+        long Order = 0;
+        size_t K = IntStart;
+        while (K < IntStart + IntDigits && Text[K] == u'0')
+            ++K;
+        if (K < IntStart + IntDigits)
+            Order = static_cast<long>(IntStart + IntDigits - K);
+        else
+            for (K = IntStart + IntDigits + 1; K < MantissaEnd && Text[K] == u'0'; ++K)
+                --Order;
+        long Exponent = 0;
+        size_t E = MantissaEnd + 1;
+        const bool NegativeExponent = E < I && Text[E] == u'-';
+        if (E < I && (Text[E] == u'-' || Text[E] == u'+'))
+            ++E;
+        for (; E < I; ++E)
+            Exponent = std::min(Exponent * 10 + (Text[E] - u'0'), 1'000'000'000L);
+        Order += NegativeExponent ? -Exponent : Exponent;
         const long double Huge = std::numeric_limits<long double>::infinity();
-        Value = Tiny ? 0.0L : (Ascii[0] == '-' ? -Huge : Huge);
+        Reading.Value = Order <= 0 ? 0.0L : (Negative ? -Huge : Huge);
     }
-    return Value;
+    return Reading;
+}
+
+long double ParseExtended(std::u16string_view Text, size_t& Stop)
+{
+    const TNumberReading Reading = ReadNumber(Text);
+    Stop = Reading.Stop;
+    return Reading.Value;
 }
 
 std::int64_t TruncToInt64(long double Value)

@@ -11,6 +11,14 @@
 // are taken, so the reading never depends on the C library's locale.
 long double ParseExtended(std::u16string_view Text, size_t& Stop);
 
+struct TNumberReading
+{
+    long double Value = 0;
+    size_t Stop = 0;    // where reading ended, 0-based
+    bool Plain = false; // an integer of at most 18 digits: Value is exact and equals the whole-number reading
+};
+TNumberReading ReadNumber(std::u16string_view Text);
+
 // Truncates toward zero; a value outside the signed 64-bit range gives INT64_MIN.
 std::int64_t TruncToInt64(long double Value);
 

@@ -112,3 +112,15 @@ TEST(ConversionsTest, WholeTextToIntegerWithDefault)
     EXPECT_EQ(StrToIntDef(u" 42", 0), 42);
     EXPECT_EQ(IntToStr(-1234), UnicodeString(u"-1234"));
 }
+
+TEST(ConversionsTest, BeyondLongDoubleTheDecimalOrderDecides)
+{
+    size_t Stop;
+    const std::u16string Huge = u"1" + std::u16string(5000, u'0') + u"e-10";
+    const std::u16string Tiny = u"0." + std::u16string(5000, u'0') + u"1e+10";
+    EXPECT_EQ(ParseExtended(Huge, Stop), std::numeric_limits<long double>::infinity());
+    EXPECT_EQ(Stop, Huge.size());
+    EXPECT_EQ(ParseExtended(u"-" + Huge, Stop), -std::numeric_limits<long double>::infinity());
+    EXPECT_EQ(ParseExtended(Tiny, Stop), 0.0L);
+    EXPECT_EQ(Stop, Tiny.size());
+}
