@@ -1,0 +1,50 @@
+// The settings file: sections of "key=value" lines, read and written one call at a time.
+#pragma once
+
+#include "UnicodeString.h"
+
+#include <stdexcept>
+#include <string>
+
+// The base of every error the application object shows in its error box: a message in UTF-16.
+class Exception : public std::runtime_error
+{
+public:
+    explicit Exception(const UnicodeString& Msg) : std::runtime_error(Msg.ToUtf8()), Message(Msg) {}
+
+    UnicodeString Message;
+};
+
+// A write that cannot reach the file: "Unable to write to <path>".
+class EIniFileException : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+// Each read opens and reads the file, each write rewrites it whole, so nothing is cached
+// between calls. The file is UTF-8 (a byte-order mark is skipped when present).
+//
+// Section and key names are compared without regard to ASCII case. On reading, blanks around a
+// value are dropped, then one pair of matching quotes (' or ") around the whole value. On
+// writing, an existing key keeps its line and its own spelling and takes the new value; a
+// missing key goes after the last line of its section, a missing section at the end of the file.
+class TIniFile
+{
+public:
+    explicit TIniFile(const UnicodeString& FileName) : FFileName(FileName) {}
+
+    const UnicodeString& FileName() const { return FFileName; }
+
+    UnicodeString ReadString(const UnicodeString& Section, const UnicodeString& Ident,
+                             const UnicodeString& Default) const;
+    // Decimal, or hexadecimal after "0x" or "$"; anything that is not a 32-bit integer gives Default.
+    int ReadInteger(const UnicodeString& Section, const UnicodeString& Ident, int Default) const;
+
+    // Both raise EIniFileException when the file cannot be written.
+    void WriteString(const UnicodeString& Section, const UnicodeString& Ident, const UnicodeString& Value);
+    void WriteInteger(const UnicodeString& Section, const UnicodeString& Ident, int Value);
+
+private:
+    UnicodeString FFileName;
+};

@@ -1,0 +1,84 @@
+#include "ComControls.h"
+
+#include "QtText.h"
+
+#include <QSignalBlocker>
+#include <QTabBar>
+
+namespace
+{
+class TFixedWidthTabBar : public QTabBar
+{
+public:
+    explicit TFixedWidthTabBar(QWidget* Parent) : QTabBar(Parent) {}
+
+    int TabWidth = 0;
+
+protected:
+    QSize tabSizeHint(int Index) const override
+    {
+        QSize Size = QTabBar::tabSizeHint(Index);
+        if (TabWidth > 0)
+            Size.setWidth(TabWidth);
+        return Size;
+    }
+};
+} // namespace
+
+TTabSheet::TTabSheet(TPageControl* PageControl) : QWidget(PageControl), TControl(this), FPageControl(PageControl)
+{
+    PageControl->AddPage(this);
+}
+
+void TTabSheet::SetCaption(const UnicodeString& Value)
+{
+    FPageControl->setTabText(PageIndex(), ToQString(Value));
+}
+
+int TTabSheet::PageIndex() const
+{
+    return FPageControl->indexOf(const_cast<TTabSheet*>(this));
+}
+
+TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent), TControl(this)
+{
+    setTabBar(new TFixedWidthTabBar(this));
+    connect(this, &QTabWidget::currentChanged, this,
+            [this]
+            {
+                if (OnChange)
+                    RunEvent([this] { OnChange(this); });
+            });
+}
+
+void TPageControl::AddPage(TTabSheet* Page)
+{
+    const QSignalBlocker Blocker(this);
+    addTab(Page, QString());
+}
+
+void TPageControl::SetActivePageIndex(int Value)
+{
+    const QSignalBlocker Blocker(this);
+    setCurrentIndex(Value);
+}
+
+void TPageControl::SetTabWidth(int Pixels)
+{
+    static_cast<TFixedWidthTabBar*>(tabBar())->TabWidth = Pixels;
+    tabBar()->updateGeometry();
+}
+
+TStatusBar::TStatusBar(QWidget* Parent) : QStatusBar(Parent), TControl(this)
+{
+}
+
+UnicodeString TStatusBar::SimpleText() const
+{
+    return FromQString(currentMessage());
+}
+
+void TStatusBar::SetSimpleText(const UnicodeString& Value)
+{
+    showMessage(ToQString(Value));
+}

@@ -1,0 +1,37 @@
+// Message boxes.
+#pragma once
+
+#include "UnicodeString.h"
+
+class QWidget;
+
+enum class TMsgDlgType
+{
+    Warning,
+    Error,
+    Information,
+    Confirmation
+};
+
+// Buttons of a message box, combined with |.
+enum TMsgDlgButton : unsigned
+{
+    mbOK = 1,
+    mbCancel = 2,
+    mbYes = 4,
+    mbNo = 8
+};
+
+// The answer: the button pressed.
+enum TModalResult : int
+{
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrYes = 6,
+    mrNo = 7
+};
+
+// A modal box over Owner (or over the active window when Owner is null).
+int MessageDlg(QWidget* Owner, const UnicodeString& Text, const UnicodeString& Caption, TMsgDlgType Type,
+               unsigned Buttons);

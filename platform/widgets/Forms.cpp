@@ -1,0 +1,184 @@
+#include "Forms.h"
+
+#include "ComControls.h"
+#include "IniFile.h"
+#include "QtText.h"
+#include "SystemCalls.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMessageBox>
+#include <QStatusTipEvent>
+
+#include <algorithm>
+#include <clocale>
+#include <string>
+
+TApplication* Application = nullptr;
+
+namespace
+{
+// Errors that escape an event handler reached through the event loop land here and are shown, not lost.
+class TGuardedApplication : public QApplication
+{
+public:
+    TGuardedApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {}
+
+    bool notify(QObject* Receiver, QEvent* Event) override
+    {
+        try
+        {
+            return QApplication::notify(Receiver, Event);
+        }
+        catch (...)
+        {
+            Application->HandleException();
+            return false;
+        }
+    }
+};
+
+// The arguments must outlive the QApplication.
+std::string ProgramArgument;
+char* ProgramArguments[] = {nullptr, nullptr};
+int ProgramArgumentCount = 1;
+QApplication* QtApplication = nullptr;
+} // namespace
+
+void RunEvent(const std::function<void()>& Handler)
+{
+    try
+    {
+        Handler();
+    }
+    catch (...)
+    {
+        if (!Application)
+            throw;
+        Application->HandleException();
+    }
+}
+
+// ---- TForm
+
+TForm::TForm(TObject*) : FClient(new QWidget(this)), FFont(this)
+{
+    FClient->setObjectName(QStringLiteral("Client"));
+    setCentralWidget(FClient);
+}
+
+UnicodeString TForm::Caption() const
+{
+    return FromQString(windowTitle());
+}
+
+void TForm::SetCaption(const UnicodeString& Value)
+{
+    setWindowTitle(ToQString(Value));
+}
+
+void TForm::SetClientSize(int Width, int Height)
+{
+    FClient->resize(Width, Height);
+    const int MenuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    resize(Width, Height + MenuHeight);
+}
+
+// A window frame of the size the layout was drawn with: 8 pixels at each side and at the bottom, 31 at the top.
+constexpr int FrameWidth = 16;
+constexpr int FrameHeight = 39;
+
+void TForm::SetOuterPosition(int Left, int Top)
+{
+    move(Left, Top);
+}
+
+void TForm::SetMinimumOuterSize(int Width, int Height)
+{
+    setMinimumSize(Width - FrameWidth, Height - FrameHeight);
+}
+
+bool TForm::event(QEvent* Event)
+{
+    if (Event->type() == QEvent::StatusTip)
+    {
+        if (FHintBar)
+            FHintBar->SetSimpleText(FromQString(static_cast<QStatusTipEvent*>(Event)->tip()));
+        return true;
+    }
+    return QMainWindow::event(Event);
+}
+
+// ---- TApplication
+
+TApplication::TApplication()
+{
+    ProgramArgument = ProgramFileName().ToUtf8();
+    ProgramArguments[0] = ProgramArgument.data();
+    QtApplication = new TGuardedApplication(ProgramArgumentCount, ProgramArguments);
+    // Qt has switched the C library to the user's locale; numbers are read and written with '.' all the same.
+    std::setlocale(LC_NUMERIC, "C");
+    // The layout's face is not on Linux; this one has the same metrics.
+    QFont::insertSubstitution(QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"));
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    DestroyForms();
+    delete QtApplication;
+    QtApplication = nullptr;
+    Application = nullptr;
+}
+
+void TApplication::Run()
+{
+    if (TForm* Main = MainForm())
+    {
+        Main->show();
+        QApplication::exec();
+    }
+}
+
+void TApplication::DestroyForm(TForm* Form)
+{
+    const auto At = std::find(FForms.begin(), FForms.end(), Form);
+    if (At == FForms.end())
+        return;
+    FForms.erase(At);
+    if (Form->OnDestroy)
+        RunEvent([Form] { Form->OnDestroy(Form); });
+    delete Form;
+}
+
+void TApplication::DestroyForms()
+{
+    while (!FForms.empty())
+        DestroyForm(FForms.back());
+}
+
+void TApplication::HandleException()
+{
+    try
+    {
+        throw;
+    }
+    catch (const Exception& E)
+    {
+        ShowException(E);
+    }
+    catch (...)
+    {
+        ShowException(Exception(UnicodeString()));
+    }
+}
+
+void TApplication::ShowException(const Exception& E)
+{
+    UnicodeString Text = E.Message;
+    if (!Text.IsEmpty() && Text[Text.Length()] > u'.')
+        Text += u'.';
+    QMessageBox Box(QMessageBox::Critical, ToQString(Title), ToQString(Text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    Box.exec();
+}

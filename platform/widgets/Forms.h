@@ -1,0 +1,90 @@
+// Forms and the application object.
+#pragma once
+
+#include "Classes.h"
+#include "Graphics.h"
+#include "UnicodeString.h"
+
+#include <QMainWindow>
+
+#include <vector>
+
+class Exception;
+class TButton;
+class TStatusBar;
+
+// A window with a menu bar over its client area; the controls of the form lie in the client area.
+class TForm : public QMainWindow, public TObject
+{
+public:
+    // The owner is the application object, which frees the form at program end.
+    explicit TForm(TObject* Owner);
+
+    QWidget* Client() const { return FClient; }
+    UnicodeString Caption() const;
+    void SetCaption(const UnicodeString& Value);
+    void SetClientSize(int Width, int Height);
+    // Outer place and limits, frame and title bar included.
+    void SetOuterPosition(int Left, int Top);
+    void SetMinimumOuterSize(int Width, int Height);
+    TFont* Font() { return &FFont; }
+
+    TButton* DefaultButton() const { return FDefaultButton; }
+    void SetDefaultButton(TButton* Button) { FDefaultButton = Button; }
+    // The status bar whose simple text shows the status text of the hint under the pointer.
+    void SetHintBar(TStatusBar* Bar) { FHintBar = Bar; }
+
+    // Runs before the form is freed, while all of it still exists.
+    TNotifyEvent OnDestroy;
+
+protected:
+    bool event(QEvent* Event) override;
+
+private:
+    QWidget* FClient;
+    TFont FFont;
+    TButton* FDefaultButton = nullptr;
+    TStatusBar* FHintBar = nullptr;
+};
+
+class TApplication : public TObject
+{
+public:
+    // Starts the windowing system for the program, with the program's name as its only argument.
+    TApplication();
+    ~TApplication() override;
+
+    void Initialize() {}
+    // Every top-level window has its own task-bar button here; kept for the start-up code.
+    bool MainFormOnTaskBar = false;
+    // Caption of the error boxes.
+    UnicodeString Title;
+
+    // The first form created is the main form: closing it ends Run.
+    template <class TFormClass> void CreateForm(TFormClass*& Reference)
+    {
+        Reference = new TFormClass(this);
+        AddForm(Reference);
+    }
+    TForm* MainForm() const { return FForms.empty() ? nullptr : FForms.front(); }
+    // Shows the main form and runs the message loop until the main form is closed.
+    void Run();
+    // Runs the form's OnDestroy, then frees it.
+    void DestroyForm(TForm* Form);
+    // Frees every form, the newest first, as at program end.
+    void DestroyForms();
+
+    // Inside a catch block: shows the exception being handled; one not derived from Exception shows
+    // an empty text.
+    void HandleException();
+    // An error box captioned Title with the message; a full stop is added after a message whose last
+    // character sorts after '.'.
+    void ShowException(const Exception& E);
+
+private:
+    void AddForm(TForm* Form) { FForms.push_back(Form); }
+
+    std::vector<TForm*> FForms;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,94 @@
+#include "Graphics.h"
+
+#include "QtText.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+#include <cstdlib>
+
+QColor ColorToQColor(TColor Color)
+{
+    const auto Value = static_cast<std::uint32_t>(Color);
+    if ((Value & 0xFF000000u) == 0xFF000000u)
+    {
+        const QPalette Palette = QApplication::palette();
+        switch (Value & 0xFFu)
+        {
+        case 5:
+            return Palette.color(QPalette::Base);
+        case 8:
+            return Palette.color(QPalette::Text);
+        case 15:
+            return Palette.color(QPalette::Button);
+        case 24:
+            return Palette.color(QPalette::ToolTipBase);
+        default:
+            return Palette.color(QPalette::WindowText);
+        }
+    }
+    return QColor(static_cast<int>(Value & 0xFFu), static_cast<int>((Value >> 8) & 0xFFu),
+                  static_cast<int>((Value >> 16) & 0xFFu));
+}
+
+TFont::TFont(QWidget* Owner) : FOwner(Owner)
+{
+    const QFont Current = Owner->font();
+    FName = FromQString(Current.family());
+    FHeight = Current.pixelSize() > 0 ? Current.pixelSize() : (Current.pointSize() * 96 + 36) / 72;
+}
+
+void TFont::SetName(const UnicodeString& Value)
+{
+    FName = Value;
+    Apply();
+}
+
+void TFont::SetHeight(int Pixels)
+{
+    FHeight = Pixels;
+    Apply();
+}
+
+int TFont::Size() const
+{
+    // Rounded half away from zero, so that a size converted to a height reads back the same.
+    const int Scaled = FHeight * 72;
+    return Scaled >= 0 ? (Scaled + 48) / 96 : -((-Scaled + 48) / 96);
+}
+
+void TFont::SetSize(int Points)
+{
+    const int Scaled = Points * 96;
+    FHeight = Scaled >= 0 ? (Scaled + 36) / 72 : -((-Scaled + 36) / 72);
+    Apply();
+}
+
+void TFont::SetColor(TColor Value)
+{
+    FColor = Value;
+    Apply();
+}
+
+void TFont::SetBold(bool Value)
+{
+    FBold = Value;
+    Apply();
+}
+
+void TFont::Apply()
+{
+    QFont Font = FOwner->font();
+    Font.setFamily(ToQString(FName));
+    // A height of 0 keeps the face's default size; a negative one counts like a positive one.
+    if (const int Pixels = std::abs(FHeight); Pixels > 0)
+        Font.setPixelSize(Pixels);
+    Font.setBold(FBold);
+    FOwner->setFont(Font);
+    QPalette Palette = FOwner->palette();
+    const QColor Ink = ColorToQColor(FColor);
+    for (const auto Role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        Palette.setColor(Role, Ink);
+    FOwner->setPalette(Palette);
+}

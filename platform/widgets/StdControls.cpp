@@ -1,0 +1,448 @@
+#include "StdControls.h"
+
+#include "Forms.h"
+#include "QtText.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextDocument>
+
+namespace
+{
+// The character a key gives as typed text, or 0 for keys that only move, delete or switch focus.
+char16_t TypedCharacter(const QKeyEvent* Event)
+{
+    const Qt::KeyboardModifiers Modifiers = Event->modifiers() & ~Qt::KeypadModifier;
+    const int Key = Event->key();
+    // Ctrl+letter is a control character; the text Qt reports for it differs between platforms.
+    if (Modifiers & Qt::ControlModifier)
+        return !(Modifiers & Qt::AltModifier) && Key >= Qt::Key_A && Key <= Qt::Key_Z
+                   ? static_cast<char16_t>(Key - Qt::Key_A + 1)
+                   : 0;
+    if (Key == Qt::Key_Backspace)
+        return 8;
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter)
+        return 13;
+    if (Key == Qt::Key_Escape)
+        return 27;
+    const QString Text = Event->text();
+    if (!Text.isEmpty() && Text[0].unicode() >= 0x20 && Text[0].unicode() != 0x7F)
+        return Text[0].unicode();
+    return 0;
+}
+
+bool IsEnterKey(const QKeyEvent* Event)
+{
+    return (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) &&
+           (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+void DrawBevel(QPainter& Painter, const QRect& Box, TBevelCut Cut, const QPalette& Palette)
+{
+    if (Cut == TBevelCut::None)
+        return;
+    const QColor Light = Palette.color(QPalette::Light);
+    const QColor Dark = Palette.color(QPalette::Dark);
+    Painter.setPen(Cut == TBevelCut::Raised ? Light : Dark);
+    Painter.drawLine(Box.topLeft(), Box.topRight());
+    Painter.drawLine(Box.topLeft(), Box.bottomLeft());
+    Painter.setPen(Cut == TBevelCut::Raised ? Dark : Light);
+    Painter.drawLine(Box.bottomLeft(), Box.bottomRight());
+    Painter.drawLine(Box.topRight(), Box.bottomRight());
+}
+} // namespace
+
+// ---- TLabel
+
+TLabel::TLabel(QWidget* Parent) : QLabel(Parent), TControl(this)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+UnicodeString TLabel::Caption() const
+{
+    return FromQString(text());
+}
+
+void TLabel::SetCaption(const UnicodeString& Value)
+{
+    setText(ToQString(Value));
+    AutoSize();
+}
+
+void TLabel::SetRightAligned(bool Value)
+{
+    FRightAligned = Value;
+    setAlignment((Value ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+}
+
+void TLabel::changeEvent(QEvent* Event)
+{
+    QLabel::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange)
+        AutoSize();
+}
+
+void TLabel::AutoSize()
+{
+    const QSize Size = sizeHint();
+    const QRect Old = geometry();
+    const int Left = FRightAligned ? Old.x() + Old.width() - Size.width() : Old.x();
+    setGeometry(Left, Old.y(), Size.width(), Size.height());
+}
+
+// ---- TEdit
+
+TEdit::TEdit(QWidget* Parent) : QLineEdit(Parent), TControl(this)
+{
+    setAcceptDrops(false);
+    connect(this, &QLineEdit::textChanged, this,
+            [this]
+            {
+                if (OnChange)
+                    RunEvent([this] { OnChange(this); });
+            });
+}
+
+UnicodeString TEdit::Text() const
+{
+    return FromQString(text());
+}
+
+void TEdit::SetText(const UnicodeString& Value)
+{
+    setText(ToQString(Value));
+}
+
+int TEdit::SelStart() const
+{
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+int TEdit::SelLength() const
+{
+    return static_cast<int>(selectedText().size());
+}
+
+bool TEdit::Filter(char16_t& Key)
+{
+    if (OnKeyPress)
+        RunEvent([this, &Key] { OnKeyPress(this, Key); });
+    return Key != 0;
+}
+
+void TEdit::InsertLimited(QString Text)
+{
+    if (FMaxLength > 0)
+    {
+        const qsizetype Room = FMaxLength - (text().size() - selectedText().size());
+        Text.truncate(std::max<qsizetype>(Room, 0));
+    }
+    if (!Text.isEmpty() || hasSelectedText())
+        insert(Text);
+}
+
+void TEdit::Paste(QClipboard::Mode Mode)
+{
+    if (isReadOnly())
+        return;
+    QString Text = QApplication::clipboard()->text(Mode);
+    // A one-line box takes the first line of what is pasted.
+    const qsizetype Break = Text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    if (Break >= 0)
+        Text.truncate(Break);
+    InsertLimited(Text);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* Event)
+{
+    if (IsEnterKey(Event))
+        if (TForm* Form = dynamic_cast<TForm*>(window()))
+            if (TButton* Default = Form->DefaultButton(); Default && Default->CanFocus())
+            {
+                Default->Click();
+                return;
+            }
+
+    const char16_t Typed = TypedCharacter(Event);
+    char16_t Key = Typed;
+    if (Typed != 0 && !Filter(Key))
+        return;
+    if (Key != Typed)
+    {
+        if (Key >= 0x20)
+            InsertLimited(QString(QChar(Key)));
+        return;
+    }
+    if (Event->matches(QKeySequence::Paste))
+    {
+        Paste(QClipboard::Clipboard);
+        return;
+    }
+    if (Typed >= 0x20 && FMaxLength > 0 && !Event->text().isEmpty())
+    {
+        InsertLimited(Event->text());
+        return;
+    }
+    QLineEdit::keyPressEvent(Event);
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent* Event)
+{
+    // Text composed by an input method is typed text: it passes the key filter character by character.
+    if (Event->commitString().isEmpty() || !Event->preeditString().isEmpty())
+    {
+        QLineEdit::inputMethodEvent(Event);
+        return;
+    }
+    QString Taken;
+    for (const QChar Ch : Event->commitString())
+    {
+        char16_t Key = Ch.unicode();
+        if (Filter(Key) && Key >= 0x20)
+            Taken += QChar(Key);
+    }
+    InsertLimited(Taken);
+    Event->accept();
+}
+
+void TEdit::focusOutEvent(QFocusEvent* Event)
+{
+    QLineEdit::focusOutEvent(Event);
+    if (Event->reason() != Qt::ActiveWindowFocusReason && Event->reason() != Qt::PopupFocusReason && OnExit)
+        RunEvent([this] { OnExit(this); });
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* Event)
+{
+    QMenu* Menu = createStandardContextMenu();
+    // The menu's paste goes through the length limit too; the item is known by its caption.
+    const QString PasteCaption = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* Action : Menu->actions())
+        if (Action->text().startsWith(PasteCaption))
+        {
+            disconnect(Action, &QAction::triggered, nullptr, nullptr);
+            connect(Action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+        }
+    Menu->setAttribute(Qt::WA_DeleteOnClose);
+    Menu->popup(Event->globalPos());
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* Event)
+{
+    if (Event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection())
+    {
+        deselect();
+        Paste(QClipboard::Selection);
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(Event);
+}
+
+// ---- TMemo
+
+TMemo::TMemo(QWidget* Parent) : QPlainTextEdit(Parent), TControl(this)
+{
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+UnicodeString TMemo::Text() const
+{
+    // The raw text keeps no-break spaces (the plain text turns them into blanks) and separates lines
+    // by U+2029.
+    QString Text = document()->toRawText();
+    Text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return FromQString(Text);
+}
+
+void TMemo::SetText(const UnicodeString& Value)
+{
+    setPlainText(ToQString(Value));
+}
+
+// ---- TComboBox
+
+TComboBox::TComboBox(QWidget* Parent) : QComboBox(Parent), TControl(this)
+{
+    setEditable(false);
+    connect(this, &QComboBox::activated, this,
+            [this]
+            {
+                if (OnChange)
+                    RunEvent([this] { OnChange(this); });
+            });
+}
+
+void TComboBox::AddItem(const UnicodeString& Item)
+{
+    // Adding to an empty list would select the first item.
+    const QSignalBlocker Blocker(this);
+    const int Index = currentIndex();
+    addItem(ToQString(Item));
+    setCurrentIndex(Index);
+}
+
+UnicodeString TComboBox::Item(int Index) const
+{
+    return FromQString(itemText(Index));
+}
+
+void TComboBox::SetItemIndex(int Value)
+{
+    const QSignalBlocker Blocker(this);
+    setCurrentIndex(Value >= 0 && Value < count() ? Value : -1);
+}
+
+UnicodeString TComboBox::Text() const
+{
+    return FromQString(currentText());
+}
+
+// ---- TButton, TBitBtn
+
+TButton::TButton(QWidget* Parent) : QPushButton(Parent), TControl(this)
+{
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this,
+            [this]
+            {
+                if (OnClick)
+                    RunEvent([this] { OnClick(this); });
+            });
+}
+
+UnicodeString TButton::Caption() const
+{
+    return FromQString(text());
+}
+
+void TButton::SetCaption(const UnicodeString& Value)
+{
+    setText(ToQString(Value));
+}
+
+void TButton::SetDefault(bool Value)
+{
+    setDefault(Value);
+    if (TForm* Form = dynamic_cast<TForm*>(window()))
+    {
+        if (Value)
+            Form->SetDefaultButton(this);
+        else if (Form->DefaultButton() == this)
+            Form->SetDefaultButton(nullptr);
+    }
+}
+
+void TButton::Click()
+{
+    click();
+}
+
+TBitBtn::TBitBtn(QWidget* Parent) : TButton(Parent)
+{
+}
+
+void TBitBtn::SetGlyph(const QIcon& Value)
+{
+    FGlyph = Value;
+    update();
+}
+
+void TBitBtn::SetLayout(TButtonLayout Value)
+{
+    FLayout = Value;
+    update();
+}
+
+void TBitBtn::SetSpacing(int Value)
+{
+    FSpacing = Value;
+    update();
+}
+
+void TBitBtn::paintEvent(QPaintEvent*)
+{
+    QStylePainter Painter(this);
+    QStyleOptionButton Option;
+    initStyleOption(&Option);
+    Option.text.clear();
+    Option.icon = QIcon();
+    Painter.drawControl(QStyle::CE_PushButton, Option);
+
+    const QString Caption = text();
+    const int TextWidth = fontMetrics().horizontalAdvance(QString(Caption).remove(QLatin1Char('&')));
+    const QSize GlyphSize(16, 16);
+    const bool HasGlyph = !FGlyph.isNull();
+    const int Total = TextWidth + (HasGlyph ? GlyphSize.width() + FSpacing : 0);
+    const int Shift = isDown() ? 1 : 0;
+    int X = (width() - Total) / 2 + Shift;
+    const QPixmap Picture = FGlyph.pixmap(GlyphSize, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    const int GlyphTop = (height() - GlyphSize.height()) / 2 + Shift;
+    if (HasGlyph && FLayout == TButtonLayout::GlyphLeft)
+    {
+        Painter.drawPixmap(X, GlyphTop, Picture);
+        X += GlyphSize.width() + FSpacing;
+    }
+    Painter.drawItemText(QRect(X, Shift, TextWidth + 1, height()),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(), Caption,
+                         QPalette::ButtonText);
+    if (HasGlyph && FLayout == TButtonLayout::GlyphRight)
+        Painter.drawPixmap(X + TextWidth + FSpacing, GlyphTop, Picture);
+}
+
+// ---- TGroupBox, TPanel, TBevel
+
+TGroupBox::TGroupBox(QWidget* Parent) : QGroupBox(Parent), TControl(this)
+{
+}
+
+void TGroupBox::SetCaption(const UnicodeString& Value)
+{
+    setTitle(ToQString(Value));
+}
+
+TPanel::TPanel(QWidget* Parent) : QFrame(Parent), TControl(this)
+{
+    setFrameShape(QFrame::NoFrame);
+    SetBevels(TBevelCut::Raised, TBevelCut::None);
+}
+
+void TPanel::SetBevels(TBevelCut Outer, TBevelCut Inner)
+{
+    FOuter = Outer;
+    FInner = Inner;
+    const int Width = (Outer != TBevelCut::None ? 1 : 0) + (Inner != TBevelCut::None ? 1 : 0);
+    setContentsMargins(Width, Width, Width, Width);
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent*)
+{
+    QPainter Painter(this);
+    QRect Edge = rect().adjusted(0, 0, -1, -1);
+    DrawBevel(Painter, Edge, FOuter, palette());
+    if (FOuter != TBevelCut::None)
+        Edge.adjust(1, 1, -1, -1);
+    DrawBevel(Painter, Edge, FInner, palette());
+}
+
+TBevel::TBevel(QWidget* Parent) : QWidget(Parent), TControl(this)
+{
+}
+
+void TBevel::paintEvent(QPaintEvent*)
+{
+    QPainter Painter(this);
+    Painter.setPen(palette().color(QPalette::Dark));
+    Painter.drawLine(0, 0, width() - 1, 0);
+    Painter.setPen(palette().color(QPalette::Light));
+    Painter.drawLine(0, 1, width() - 1, 1);
+}

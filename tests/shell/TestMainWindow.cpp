@@ -1,0 +1,364 @@
+// The main window as it starts: its controls, menus, pages, hints, the error box of the application
+// object, the visual style, and a picture of both pages.
+#include "ShellTestSupport.h"
+
+#include "Styles.h"
+#include "SystemCalls.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QTabBar>
+
+#include <clocale>
+#include <cstring>
+
+namespace
+{
+class MainWindowTest : public TWindowTest
+{
+};
+
+TEST_F(MainWindowTest, StartsOnTheIntegersPage)
+{
+    StartWindow();
+    EXPECT_EQ(FormNaL->Caption(), UnicodeString(u"Tellvarion"));
+    EXPECT_EQ(FormNaL->Client()->size(), QSize(701, 441));
+    EXPECT_EQ(FormNaL->PageControl1->geometry(), QRect(0, 9, 701, 441 - 9 - 19));
+    EXPECT_EQ(FormNaL->StatusBar1->geometry(), QRect(0, 441 - 19, 701, 19));
+    EXPECT_EQ(FormNaL->Panel2->geometry(), QRect(186, 108, 511, 314));
+    EXPECT_EQ(FormNaL->PageControl1->ActivePageIndex(), 0);
+    EXPECT_EQ(FormNaL->PageControl1->tabText(0), QStringLiteral("#  Integers"));
+    EXPECT_EQ(FormNaL->PageControl1->tabText(1), QStringLiteral("$  Currency"));
+    EXPECT_EQ(FormNaL->Edit1->Text(), UnicodeString());
+    EXPECT_EQ(Memo(), UnicodeString());
+    EXPECT_EQ(Status(), UnicodeString());
+    for (TControl* Shown : std::initializer_list<TControl*>{FormNaL->Label1, FormNaL->ComboBox1, FormNaL->Label7,
+                                                            FormNaL->ComboBox4, FormNaL->Label5, FormNaL->Edit2})
+        EXPECT_TRUE(Shown->Visible()) << Shown->Widget()->objectName().toStdString();
+    for (TControl* Hidden : std::initializer_list<TControl*>{FormNaL->Label4, FormNaL->ComboBox3, FormNaL->Label6,
+                                                             FormNaL->Edit3, FormNaL->Label9})
+        EXPECT_FALSE(Hidden->Visible()) << Hidden->Widget()->objectName().toStdString();
+    EXPECT_EQ(FormNaL->DefaultButton(), FormNaL->BitBtn1);
+    EXPECT_EQ(FormNaL->Edit1->MaxLength(), 19);
+    EXPECT_EQ(FormNaL->Edit2->MaxLength(), 1);
+}
+
+// The country names need the country table.
+TEST_F(MainWindowTest, ListsHoldLanguagesCountriesAndGenders)
+{
+    StartWindow();
+    ASSERT_EQ(FormNaL->ComboBox1->Count(), 23);
+    EXPECT_EQ(FormNaL->ComboBox1->Item(0), UnicodeString(u"Catalan"));
+    EXPECT_EQ(FormNaL->ComboBox1->Item(14), UnicodeString(u"Japanese (romaji)"));
+    EXPECT_EQ(FormNaL->ComboBox1->Item(22), UnicodeString(u"Swedish"));
+    ASSERT_EQ(FormNaL->ComboBox3->Count(), 100);
+    EXPECT_EQ(FormNaL->ComboBox3->Item(0), UnicodeString(u"Andorra"));
+    EXPECT_EQ(FormNaL->ComboBox3->Item(26), UnicodeString(u"Czech Republc"));
+    EXPECT_EQ(FormNaL->ComboBox3->Item(99), UnicodeString(u"Zimbabwe"));
+    ASSERT_EQ(FormNaL->ComboBox4->Count(), 3);
+    EXPECT_EQ(FormNaL->ComboBox4->Item(0), UnicodeString(u"Feminine"));
+    EXPECT_EQ(FormNaL->ComboBox4->Item(1), UnicodeString(u"Masculine"));
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirCaptionsKeysAndPictures)
+{
+    StartWindow();
+    const std::pair<TMenuItem*, const char16_t*> Captions[] = {
+        {FormNaL->Undo2, u"&Undo\t\tCtrl+Z"},
+        {FormNaL->Cut2, u"Cu&t\t\tCtrl+X"},
+        {FormNaL->Copy2, u"&Copy\t\tCtrl+C"},
+        {FormNaL->Paste2, u"&Paste\t\tCtrl+V"},
+        {FormNaL->Delete2, u"&Delete\t\tDel"},
+        {FormNaL->SelectAll2, u"Se&lect All\tCtrl+A"},
+        {FormNaL->Open1, u"Close"},
+        {FormNaL->SaveAs1, u"Save As..."},
+        {FormNaL->FromClipboard1, u"Numbers from Clipboard"},
+        {FormNaL->about1, u"About..."},
+    };
+    for (const auto& [Item, Caption] : Captions)
+        EXPECT_EQ(Item->Caption(), UnicodeString(Caption));
+    // The key column shows the text after the tabs.
+    EXPECT_EQ(FormNaL->Cut2->Action()->text(), QStringLiteral("Cu&t\tCtrl+X"));
+
+    EXPECT_EQ(FormNaL->SaveAs1->ShortCut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(FormNaL->Print1->ShortCut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_EQ(FormNaL->FromClipboard1->ShortCut(), QKeySequence(QStringLiteral("Ctrl+Alt+V")));
+    EXPECT_TRUE(FormNaL->Undo2->ShortCut().isEmpty());
+    EXPECT_TRUE(FormNaL->SelectAll2->ShortCut().isEmpty());
+    for (TMenuItem* Pictured : {FormNaL->SaveAs1, FormNaL->Print1, FormNaL->FromClipboard1, FormNaL->Generate1})
+        EXPECT_FALSE(Pictured->Action()->icon().isNull());
+    EXPECT_TRUE(FormNaL->N7->Action()->isSeparator());
+}
+
+TEST_F(MainWindowTest, TabClicksSwitchTheLeftColumnAndClearTheText)
+{
+    StartWindow("[Combos]\nlang=10\ngender=1\n");
+    FormNaL->Edit1->SetText(u"12");
+    FormNaL->Memo1->SetText(u"output");
+    FormNaL->StatusBar1->SetSimpleText(u"note");
+
+    ClickTab(FormNaL->PageControl1, 1);
+    EXPECT_EQ(FormNaL->PageControl1->ActivePageIndex(), 1);
+    for (TControl* Shown : std::initializer_list<TControl*>{FormNaL->Label4, FormNaL->ComboBox3, FormNaL->Label6,
+                                                            FormNaL->Edit3, FormNaL->Label5, FormNaL->Edit2})
+        EXPECT_TRUE(Shown->Visible()) << Shown->Widget()->objectName().toStdString();
+    for (TControl* Hidden :
+         std::initializer_list<TControl*>{FormNaL->Label1, FormNaL->ComboBox1, FormNaL->Label7, FormNaL->ComboBox4})
+        EXPECT_FALSE(Hidden->Visible()) << Hidden->Widget()->objectName().toStdString();
+    EXPECT_EQ(FormNaL->Edit1->Text(), UnicodeString());
+    EXPECT_EQ(Memo(), UnicodeString());
+    EXPECT_EQ(Status(), UnicodeString());
+    // The currency's own language, English (US) for the United States, in place of German.
+    EXPECT_EQ(FormNaL->Translator->LanguageIndex, 6);
+    EXPECT_EQ(FormNaL->Currency->CountryIndex, 96);
+
+    FormNaL->Edit1->SetText(u"12");
+    FormNaL->GenderIndex = 0;
+    ClickTab(FormNaL->PageControl1, 0);
+    EXPECT_TRUE(FormNaL->ComboBox1->Visible());
+    EXPECT_FALSE(FormNaL->Edit3->Visible());
+    EXPECT_EQ(FormNaL->Edit1->Text(), UnicodeString());
+    EXPECT_EQ(FormNaL->Translator->LanguageIndex, 10);
+    EXPECT_EQ(FormNaL->GenderIndex, 1);
+}
+
+TEST_F(MainWindowTest, PageSetFromCodeRaisesNoChange)
+{
+    StartWindow();
+    FormNaL->Memo1->SetText(u"output");
+    FormNaL->PageControl1->SetActivePageIndex(1);
+    EXPECT_FALSE(FormNaL->ComboBox3->Visible());
+    EXPECT_EQ(Memo(), UnicodeString(u"output"));
+}
+
+TEST_F(MainWindowTest, EnterInAnyEditBoxPressesTranslate)
+{
+    StartWindow();
+    FormNaL->Edit1->SetText(u"5");
+    PressKey(FormNaL->Edit2, Qt::Key_Return);
+    EXPECT_EQ(Memo(), UnicodeString(u"5\r\nfive"));
+    FormNaL->Edit1->SetText(u"6");
+    PressKey(FormNaL->Edit1, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Memo(), UnicodeString(u"6\r\nsix"));
+}
+
+struct TLocaleCase
+{
+    const char* Name;
+    QLocale::Language Language;
+    QLocale::Territory Territory;
+    const char16_t* Thousand;
+    const char16_t* Decimal;
+    bool SpaceShown;
+};
+
+void PrintTo(const TLocaleCase& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
+
+const TLocaleCase LocaleCases[] = {
+    {"CLocale", QLocale::C, QLocale::AnyTerritory, u",", u".", false},
+    {"GermanCommaDecimal", QLocale::German, QLocale::Germany, u".", u",", false},
+    {"RussianNoBreakSpaceIsNoBlank", QLocale::Russian, QLocale::Russia, u"\u00A0", u",", false},
+    {"FrenchNarrowNoBreakSpace", QLocale::French, QLocale::France, u"\u202F", u",", false},
+};
+
+class LocaleStartTest : public TWindowTest, public ::testing::WithParamInterface<TLocaleCase>
+{
+};
+
+TEST_P(LocaleStartTest, SeparatorsFromTheUsersLocale)
+{
+    const TLocaleCase& Row = GetParam();
+    StartWindow(std::string(), QLocale(Row.Language, Row.Territory));
+    EXPECT_EQ(FormNaL->Edit2->Text(), UnicodeString(Row.Thousand));
+    EXPECT_EQ(FormNaL->Edit3->Text(), UnicodeString(Row.Decimal));
+    EXPECT_EQ(FormNaL->ThousandSeparator, Row.Thousand[0]);
+    EXPECT_EQ(FormNaL->DecimalSeparator, Row.Decimal[0]);
+    EXPECT_EQ(FormNaL->Label9->Visible(), Row.SpaceShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LocaleStartTest, ::testing::ValuesIn(LocaleCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(MainWindowTest, HintUnderThePointerGoesToTheStatusBar)
+{
+    StartWindow();
+    FormNaL->StatusBar1->SetSimpleText(u"note");
+    QEnterEvent Enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(FormNaL->Label5, &Enter);
+    EXPECT_EQ(Status(), UnicodeString(u" Thousand separator must match the numbers format"));
+    QEvent Leave(QEvent::Leave);
+    QApplication::sendEvent(FormNaL->Label5, &Leave);
+    EXPECT_EQ(Status(), UnicodeString());
+
+    QApplication::sendEvent(FormNaL->BitBtn2, &Enter);
+    EXPECT_EQ(Status(), UnicodeString(u" Load and translate numbers from Clipboard (Ctrl+Alt+V)"));
+    EXPECT_EQ(FormNaL->BitBtn2->toolTip(), QStringLiteral("Load from Clipboard "));
+    EXPECT_TRUE(FormNaL->Edit2->toolTip().isEmpty());
+}
+
+TEST_F(MainWindowTest, TextAreaGrowsWithTheWindow)
+{
+    StartWindow();
+    const QRect Memo = FormNaL->Panel2->geometry();
+    const QRect Column = FormNaL->Panel1->geometry();
+    const QRect Edit = FormNaL->Edit1->geometry();
+    FormNaL->resize(FormNaL->width() + 100, FormNaL->height() + 50);
+    QApplication::processEvents();
+    EXPECT_EQ(FormNaL->Panel2->geometry(), Memo.adjusted(0, 0, 100, 50));
+    EXPECT_EQ(FormNaL->Panel1->geometry(), Column.adjusted(0, 0, 0, 50));
+    EXPECT_EQ(FormNaL->Edit1->geometry(), Edit);
+    EXPECT_EQ(FormNaL->StatusBar1->geometry().bottom(), FormNaL->Client()->height() - 1);
+    EXPECT_EQ(FormNaL->Memo1->geometry(), FormNaL->Panel2->contentsRect());
+}
+
+TEST_F(MainWindowTest, ApplicationStartsWithoutTheCommandLine)
+{
+    EXPECT_EQ(QCoreApplication::arguments(), QStringList{ToQString(ProgramFileName())});
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    EXPECT_EQ(QFont::substitute(QStringLiteral("Segoe UI")).toLower(), QStringLiteral("liberation sans"));
+}
+
+// ---- The error box of the application object
+
+struct TErrorCase
+{
+    const char* Name;
+    bool LibraryError; // an Exception, else any other thrown value
+    const char16_t* Message;
+    const char* Shown;
+};
+
+void PrintTo(const TErrorCase& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
+
+constexpr TErrorCase ErrorCases[] = {
+    {"FullStopAdded", true, u"Boom", "Boom."},
+    {"FullStopNotDoubled", true, u"Done.", "Done."},
+    {"NoFullStopAfterCharacterBeforePoint", true, u"Stop!", "Stop!"},
+    {"EmptyMessageStaysEmpty", true, u"", ""},
+    {"OtherErrorShowsEmptyText", false, u"", ""},
+};
+
+class ErrorBoxTest : public TWindowTest, public ::testing::WithParamInterface<TErrorCase>
+{
+};
+
+// A failing handler is reported and the program goes on with what the handler left.
+TEST_P(ErrorBoxTest, HandlerErrorShownAndRunGoesOn)
+{
+    const TErrorCase& Row = GetParam();
+    StartWindow();
+    FormNaL->Edit1->OnChange = [&Row](TObject*)
+    {
+        FormNaL->Memo1->SetText(u"before the error");
+        if (Row.LibraryError)
+            throw Exception(Row.Message);
+        throw 42;
+    };
+    FormNaL->Edit1->SetText(u"1");
+    EXPECT_EQ(FormNaL->Edit1->Text(), UnicodeString(u"1"));
+    EXPECT_EQ(Memo(), UnicodeString(u"before the error"));
+    const std::vector<TShownBox> Boxes = TakeShownBoxes();
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Tellvarion"));
+    EXPECT_EQ(Boxes[0].Text, QString::fromUtf8(Row.Shown));
+    EXPECT_EQ(Boxes[0].Icon, QMessageBox::Critical);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ErrorBoxTest, ::testing::ValuesIn(ErrorCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// The text area's text has CR LF between lines, whatever break it was given, and keeps no-break spaces.
+TEST_F(MainWindowTest, TextAreaTextHasCrLfLines)
+{
+    StartWindow();
+    FormNaL->Memo1->SetText(u"1\u00A0234\r\nmille\u202Fdeux\r\n");
+    EXPECT_EQ(Memo(), UnicodeString(u"1\u00A0234\r\nmille\u202Fdeux\r\n"));
+    FormNaL->Memo1->SetText(u"a\nb");
+    EXPECT_EQ(Memo(), UnicodeString(u"a\r\nb"));
+}
+
+TEST_F(MainWindowTest, ListChangeEventFollowsTheUsersPickOnly)
+{
+    StartWindow();
+    int Changes = 0;
+    FormNaL->ComboBox4->OnChange = [&Changes](TObject*) { ++Changes; };
+    FormNaL->ComboBox4->SetItemIndex(0);
+    EXPECT_EQ(Changes, 0);
+    PressKey(FormNaL->ComboBox4, Qt::Key_Down);
+    EXPECT_EQ(Changes, 1);
+    EXPECT_EQ(FormNaL->ComboBox4->ItemIndex(), 1);
+    FormNaL->ComboBox4->SetItemIndex(5);
+    EXPECT_EQ(FormNaL->ComboBox4->ItemIndex(), -1);
+    EXPECT_EQ(FormNaL->ComboBox4->Text(), UnicodeString());
+}
+
+// Text written from code raises the change event once, and only when it changes.
+TEST_F(MainWindowTest, EditChangeEventFromCodeOnRealChangesOnly)
+{
+    StartWindow();
+    int Changes = 0;
+    FormNaL->Edit1->OnChange = [&Changes](TObject*) { ++Changes; };
+    FormNaL->Edit1->SetText(u"12");
+    FormNaL->Edit1->SetText(u"12");
+    EXPECT_EQ(Changes, 1);
+    // The length limit binds typing, not code.
+    FormNaL->Edit1->SetText(u"123456789012345678901234");
+    EXPECT_EQ(FormNaL->Edit1->Text().Length(), 24);
+    EXPECT_EQ(Changes, 2);
+}
+
+TEST_F(MainWindowTest, FocusOnAHiddenControlIsRefused)
+{
+    StartWindow();
+    EXPECT_FALSE(FormNaL->Edit3->CanFocus());
+    EXPECT_THROW(FormNaL->Edit3->SetFocus(), Exception);
+    EXPECT_TRUE(FormNaL->Edit2->CanFocus());
+}
+
+// ---- Style and pictures
+
+class StyleTest : public TWindowTest
+{
+protected:
+    void TearDown() override
+    {
+        TWindowTest::TearDown();
+        qApp->setStyleSheet(QString());
+    }
+};
+
+TEST_F(StyleTest, UnknownStyleReportedAndLookKept)
+{
+    EXPECT_FALSE(TStyleManager::TrySetStyle(u"No Such Style"));
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    const std::vector<TShownBox> Boxes = TakeShownBoxes();
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_TRUE(Boxes[0].Text.contains(QStringLiteral("No Such Style")));
+}
+
+// Saves pictures of both pages to screens/ in the build folder, with text in three scripts.
+TEST_F(StyleTest, PicturesOfBothPages)
+{
+    ASSERT_TRUE(TStyleManager::TrySetStyle(u"Iceberg Classico"));
+    StartWindow();
+    const QString Folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../screens");
+    ASSERT_TRUE(QDir().mkpath(Folder));
+
+    TranslateTyped(u"1,234,567");
+    FormNaL->Memo1->SetText(FormNaL->Memo1->Text() +
+                            u"\r\n\r\n2000\r\nдве ты́сячи\r\n\r\n1234\r\n一千二百三十四\r\n\r\n1000\r\nएक हज़ार");
+    FormNaL->StatusBar1->SetSimpleText(u" *** Note the different spelling between your input and the output numbers.");
+    EXPECT_TRUE(FormNaL->grab().save(Folder + QStringLiteral("/main-integers.png")));
+
+    ClickTab(FormNaL->PageControl1, 1);
+    TranslateTyped(u"1,234.5");
+    EXPECT_TRUE(FormNaL->grab().save(Folder + QStringLiteral("/main-currency.png")));
+}
+} // namespace
