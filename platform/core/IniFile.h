@@ -1,19 +1,10 @@
 // The settings file: sections of "key=value" lines, read and written one call at a time.
 #pragma once
 
+#include "Exception.h"
 #include "UnicodeString.h"
 
-#include <stdexcept>
 #include <string>
-
-// The base of every error the application object shows in its error box: a message in UTF-16.
-class Exception : public std::runtime_error
-{
-public:
-    explicit Exception(const UnicodeString& Msg) : std::runtime_error(Msg.ToUtf8()), Message(Msg) {}
-
-    UnicodeString Message;
-};
 
 // A write that cannot reach the file: "Unable to write to <path>".
 class EIniFileException : public Exception

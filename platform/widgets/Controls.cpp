@@ -1,6 +1,6 @@
 #include "Controls.h"
 
-#include "IniFile.h"
+#include "Exception.h"
 #include "QtText.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "Forms.h"
 
 #include "ComControls.h"
-#include "IniFile.h"
+#include "Exception.h"
 #include "QtText.h"
 #include "SystemCalls.h"
 
