@@ -4,17 +4,25 @@
 // only in Hundreds row 1; an empty cell reads the column before it.
 // A thousand millions is one phrase in OneScale and Scales row 3 (the language says 10^9 that way).
 #include "WordData.h"
+#include "WordRules.h"
 
 namespace
 {
 // clang-format off
-constexpr TCell Feminine[20] = {
-    /*  0 */ u"",        u" una",   u" dues",   u" tres",   u" quatre",
-    /*  5 */ u" cinc",   u" sis",   u" set",    u" vuit",   u" nou",
-    /* 10 */ u" deu",    u" onze",  u" dotze",  u" tretze", u" catorze",
-    /* 15 */ u" quinze", u" setze", u" dèsset", u" dèvuit", u" dènou",
+constexpr TCell Ones[10][3] = {
+    /* 0 */ {u""},
+    /* 1 */ {u" una", u" un"},
+    /* 2 */ {u" dues", u" dos"},
+    /* 3 */ {u" tres"},
+    /* 4 */ {u" quatre"},
+    /* 5 */ {u" cinc"},
+    /* 6 */ {u" sis"},
+    /* 7 */ {u" set"},
+    /* 8 */ {u" vuit"},
+    /* 9 */ {u" nou"},
 };
-constexpr TCell Masculine[3] = {u"", u" un", u" dos"};
+constexpr TCell Teens[10] = {
+    u" deu", u" onze", u" dotze", u" tretze", u" catorze", u" quinze", u" setze", u" dèsset", u" dèvuit", u" dènou"};
 constexpr TCell Tens[10] = {
     u"", u"", u" vint", u" trenta", u" quaranta", u" cinquanta", u" seixanta", u" setanta", u" vuitanta", u" noranta"};
 
@@ -40,50 +48,17 @@ constexpr TOneScaleTable OneScale = {{
 constexpr TScalesTable Scales = {{u"", u" mil", u" millós", u" mil millós", u" billós"}};
 // clang-format on
 
-// 21 to 99 off the tens: the tens word, "-i-", then the unit word without its blank ("vint-i-una").
-// The masculine column only for the units that have a masculine word of their own (un, dos).
+// 21 to 99 off the tens: the tens word, "-i-", then the unit word without its blank ("vint-i-una"),
+// in each column in which the unit has a word of its own (una and un, dues and dos).
 // 51 to 59 spell their tens "cinqanta", unlike 50.
-constexpr TUnitsTable UnitsJoinedWithI()
+constexpr TCell TensJoinedWithI(int T, int U, int G)
 {
-    TUnitsTable Table;
-    for (int N = 1; N < 100; ++N)
-    {
-        const int T = N / 10, U = N % 10;
-        if (N < 20)
-            Table.Cells[N][0] = Feminine[N];
-        else if (U == 0)
-            Table.Cells[N][0] = Tens[T];
-        else
-            Table.Cells[N][0] = Tens[T] + TCell(u"-i-") + Feminine[U].WithoutFirst();
-        if (N < 3)
-            Table.Cells[N][1] = Masculine[N];
-        else if (N > 20 && (U == 1 || U == 2))
-            Table.Cells[N][1] = Tens[T] + TCell(u"-i-") + Masculine[U].WithoutFirst();
-    }
-    // clang-format off
-    Table.Cells[51][0] = u" cinqanta-i-una";   Table.Cells[51][1] = u" cinqanta-i-un";
-    Table.Cells[52][0] = u" cinqanta-i-dues";  Table.Cells[52][1] = u" cinqanta-i-dos";
-    Table.Cells[53][0] = u" cinqanta-i-tres";
-    Table.Cells[54][0] = u" cinqanta-i-quatre";
-    Table.Cells[55][0] = u" cinqanta-i-cinc";
-    Table.Cells[56][0] = u" cinqanta-i-sis";
-    Table.Cells[57][0] = u" cinqanta-i-set";
-    Table.Cells[58][0] = u" cinqanta-i-vuit";
-    Table.Cells[59][0] = u" cinqanta-i-nou";
-    // clang-format on
-    return Table;
+    return (T == 5 ? TCell(u" cinqanta") : Tens[T]) + TCell(u"-i-") + Ones[U][G].WithoutFirst();
 }
 
+constexpr TUnitsTable Units = UnitsFromParts(Ones, Teens, Tens, TensJoinedWithI);
 // Followed by more, one hundred has no neuter cell of its own; the other hundreds do not change.
-constexpr THundredsTable HundredsFollowedTable()
-{
-    THundredsTable Table = Hundreds;
-    Table.Cells[1][2] = TCell();
-    return Table;
-}
-
-constexpr TUnitsTable Units = UnitsJoinedWithI();
-constexpr THundredsTable HundredsFollowed = HundredsFollowedTable();
+constexpr THundredsTable HundredsFollowed = WithCell(Hundreds, 1, 2, TCell());
 } // namespace
 
 extern const TLanguageData CatalanWords = {

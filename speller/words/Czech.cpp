@@ -5,6 +5,7 @@
 // Hundreds serves as HundredsFollowed too. Scales is never read: the scale words after a count
 // come from the plural forms.
 #include "WordData.h"
+#include "WordRules.h"
 
 namespace
 {
@@ -50,28 +51,14 @@ constexpr TOneScaleTable OneScale = {{
 }};
 // clang-format on
 
-// 20 to 99: the tens word, then the unit word of the same column with its own blank. Only the
-// units one and two have gendered columns, so only their compounds do.
-constexpr TUnitsTable CzechUnits()
+// 21 to 99 off the tens: the tens word, then the unit word of the same column with its own blank.
+// Only the units one and two have gendered columns, so only their compounds do.
+constexpr TCell TensThenUnit(int T, int U, int G)
 {
-    TUnitsTable Table;
-    for (int N = 1; N < 100; ++N)
-    {
-        const int T = N / 10, U = N % 10;
-        if (N < 10)
-            for (int G = 0; G < 3; ++G)
-                Table.Cells[N][G] = Ones[U][G];
-        else if (N < 20)
-            Table.Cells[N][0] = Teens[U];
-        else
-            for (int G = 0; G < 3; ++G)
-                if (G == 0 || !Ones[U][G].IsEmpty())
-                    Table.Cells[N][G] = Tens[T] + Ones[U][G];
-    }
-    return Table;
+    return Tens[T] + Ones[U][G];
 }
 
-constexpr TUnitsTable Units = CzechUnits();
+constexpr TUnitsTable Units = UnitsFromParts(Ones, Teens, Tens, TensThenUnit);
 constexpr TScalesTable Scales{};
 } // namespace
 

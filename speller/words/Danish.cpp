@@ -2,6 +2,7 @@
 // Blanks: every word begins with one blank, none ends with one. Gender: column 0 only; every gender reads it.
 // One is " en" on its own, " et" before hundrede, and absent before tusind.
 #include "WordData.h"
+#include "WordRules.h"
 
 namespace
 {
@@ -18,11 +19,6 @@ constexpr THundredsTable Hundreds = {{
     /* 0 */ {u""},               {u" et hundrede"},   {u" to hundrede"},   {u" tre hundrede"}, {u" fire hundrede"},
     /* 5 */ {u" fem hundrede"},  {u" seks hundrede"}, {u" syv hundrede"},  {u" otte hundrede"}, {u" ni hundrede"},
 }};
-constexpr THundredsTable HundredsFollowed = {{
-    /* 0 */ {u""},                  {u" et hundrede og"},   {u" to hundrede og"},   {u" tre hundrede og"},
-    /* 4 */ {u" fire hundrede og"}, {u" fem hundrede og"},  {u" seks hundrede og"}, {u" syv hundrede og"},
-    /* 8 */ {u" otte hundrede og"}, {u" ni hundrede og"},
-}};
 constexpr TOneScaleTable OneScale = {{
     {u" en"}, {u" tusind"}, {u" en million"}, {u" en milliard"}, {u" en billion"},
 }};
@@ -30,25 +26,14 @@ constexpr TScalesTable Scales = {{u"", u" tusind", u" millioner", u" milliarder"
 // clang-format on
 
 // Rows 21 to 99 off the tens say the unit first: " en" + " og" + " tyve" is " en og tyve".
-constexpr TUnitsTable UnitBeforeTensUnits()
+constexpr TCell UnitBeforeTens(int T, int U)
 {
-    TUnitsTable Table;
-    for (int N = 1; N < 100; ++N)
-    {
-        TCell& Cell = Table.Cells[N][0];
-        if (N < 10)
-            Cell = Ones[N];
-        else if (N < 20)
-            Cell = Teens[N - 10];
-        else if (N % 10 == 0)
-            Cell = Tens[N / 10];
-        else
-            Cell = Ones[N % 10] + TCell(u" og") + Tens[N / 10];
-    }
-    return Table;
+    return Ones[U] + TCell(u" og") + Tens[T];
 }
 
-constexpr TUnitsTable Units = UnitBeforeTensUnits();
+constexpr TUnitsTable Units = UnitsFromParts(Ones, Teens, Tens, UnitBeforeTens);
+// Followed by more, a hundreds word takes " og": " et hundrede og".
+constexpr THundredsTable HundredsFollowed = HundredsFollowedBy(Hundreds, u" og");
 } // namespace
 
 extern const TLanguageData DanishWords = {

@@ -4,6 +4,7 @@
 // Gender: column 0 throughout; column 1 holds only the lone one ("een" against "eene"), which the
 // neuter falls back to.
 #include "WordData.h"
+#include "WordRules.h"
 
 namespace
 {
@@ -20,11 +21,6 @@ constexpr THundredsTable Hundreds = {{
     /* 0 */ {u""},              {u" honderd"},     {u" tweehonderd"},  {u" driehonderd"},   {u" vierhonderd"},
     /* 5 */ {u" vijfhonderd"},  {u" zeshonderd"},  {u" zevenhonderd"}, {u" achthonderd"},  {u" negenhonderd"},
 }};
-// Only row 1 differs from Hundreds: a bare " honderd" when nothing follows.
-constexpr THundredsTable HundredsFollowed = {{
-    /* 0 */ {u""},              {u" eenhonderd"},  {u" tweehonderd"},  {u" driehonderd"},   {u" vierhonderd"},
-    /* 5 */ {u" vijfhonderd"},  {u" zeshonderd"},  {u" zevenhonderd"}, {u" achthonderd"},  {u" negenhonderd"},
-}};
 constexpr TOneScaleTable OneScale = {{
     /* 0 */ {u"eene", u"een"},
     /* 1 */ {u"eenduizend "},
@@ -37,26 +33,16 @@ constexpr TScalesTable Scales = {{u"", u"duizend ", u"miljoen ", u"duizendmiljoe
 
 // Rows 21 to 99 off the tens: the unit, "en", then the tens, in one word ("eenentwintig"). The unit
 // is "een" rather than "eene", and no diaeresis marks where vowels meet ("tweeentwintig").
-constexpr TUnitsTable UnitBeforeTensUnits()
+constexpr TCell UnitBeforeTens(int T, int U)
 {
-    TUnitsTable Table;
-    for (int N = 1; N < 100; ++N)
-    {
-        TCell& Cell = Table.Cells[N][0];
-        if (N < 10)
-            Cell = Ones[N];
-        else if (N < 20)
-            Cell = Teens[N - 10];
-        else if (N % 10 == 0)
-            Cell = Tens[N / 10];
-        else
-            Cell = (N % 10 == 1 ? TCell(u"een") : Ones[N % 10]) + TCell(u"en") + Tens[N / 10];
-    }
-    Table.Cells[1][1] = u"een";
-    return Table;
+    return (U == 1 ? TCell(u"een") : Ones[U]) + TCell(u"en") + Tens[T];
 }
 
-constexpr TUnitsTable Units = UnitBeforeTensUnits();
+// The lone one alone has a masculine word.
+constexpr TUnitsTable Units = WithCell(UnitsFromParts(Ones, Teens, Tens, UnitBeforeTens), 1, 1, u"een");
+// Only row 1 differs from Hundreds: followed by more it says " eenhonderd", a bare " honderd" when
+// nothing follows.
+constexpr THundredsTable HundredsFollowed = WithCell(Hundreds, 1, 0, u" eenhonderd");
 } // namespace
 
 extern const TLanguageData DutchWords = {

@@ -3,6 +3,7 @@
 // The two differ only in Units rows 21 to 99 off the tens (blank against hyphen) and in
 // HundredsFollowed (" one hundred and" against the plain Hundreds words).
 #include "WordData.h"
+#include "WordRules.h"
 
 namespace
 {
@@ -19,11 +20,6 @@ constexpr THundredsTable Hundreds = {{
     /* 0 */ {u""},              {u" one hundred"},   {u" two hundred"},   {u" three hundred"}, {u" four hundred"},
     /* 5 */ {u" five hundred"}, {u" six hundred"},   {u" seven hundred"}, {u" eight hundred"}, {u" nine hundred"},
 }};
-constexpr THundredsTable GBHundredsFollowed = {{
-    /* 0 */ {u""},                  {u" one hundred and"},   {u" two hundred and"},   {u" three hundred and"},
-    /* 4 */ {u" four hundred and"}, {u" five hundred and"},  {u" six hundred and"},   {u" seven hundred and"},
-    /* 8 */ {u" eight hundred and"}, {u" nine hundred and"},
-}};
 constexpr TOneScaleTable OneScale = {{
     {u" one"}, {u" one thousand"}, {u" one million"}, {u" one billion"}, {u" one trillion"},
 }};
@@ -32,26 +28,19 @@ constexpr TScalesTable Scales = {{u"", u" thousand", u" million", u" billion", u
 
 // Rows 21 to 99 off the tens: the tens word, then the unit word. GB keeps the unit's own
 // blank (" twenty one"); US puts a hyphen in its place (" twenty-one").
-constexpr TUnitsTable EnglishUnits(bool Hyphen)
+constexpr TCell GBTensThenUnit(int T, int U)
 {
-    TUnitsTable Table;
-    for (int N = 1; N < 100; ++N)
-    {
-        TCell& Cell = Table.Cells[N][0];
-        if (N < 10)
-            Cell = Ones[N];
-        else if (N < 20)
-            Cell = Teens[N - 10];
-        else if (N % 10 == 0)
-            Cell = Tens[N / 10];
-        else
-            Cell = Hyphen ? Tens[N / 10] + TCell(u"-") + Ones[N % 10].WithoutFirst() : Tens[N / 10] + Ones[N % 10];
-    }
-    return Table;
+    return Tens[T] + Ones[U];
+}
+constexpr TCell USTensThenUnit(int T, int U)
+{
+    return Tens[T] + TCell(u"-") + Ones[U].WithoutFirst();
 }
 
-constexpr TUnitsTable GBUnits = EnglishUnits(false);
-constexpr TUnitsTable USUnits = EnglishUnits(true);
+constexpr TUnitsTable GBUnits = UnitsFromParts(Ones, Teens, Tens, GBTensThenUnit);
+constexpr TUnitsTable USUnits = UnitsFromParts(Ones, Teens, Tens, USTensThenUnit);
+// GB hundreds followed by more take " and": " one hundred and"; US ones read the Hundreds words.
+constexpr THundredsTable GBHundredsFollowed = HundredsFollowedBy(Hundreds, u" and");
 } // namespace
 
 extern const TLanguageData EnglishGBWords = {

@@ -2,6 +2,7 @@
 // Blanks: every word begins with one blank, so words stand apart. Gender: column 0 only; every
 // gender reads it. Hundreds serves as HundredsFollowed too. The letter of "naü" is U+00FC.
 #include "WordData.h"
+#include "WordRules.h"
 
 namespace
 {
@@ -30,17 +31,13 @@ constexpr TUnitsTable EsperantoUnits()
 }
 
 // One hundred is " cent" alone; 2 to 9 hundreds are the digit and "cent" in one word.
-constexpr THundredsTable EsperantoHundreds()
+constexpr TCell DigitAndCent(int H)
 {
-    THundredsTable Table;
-    Table.Cells[1][0] = u" cent";
-    for (int H = 2; H < 10; ++H)
-        Table.Cells[H][0] = Ones[H] + TCell(u"cent");
-    return Table;
+    return H == 1 ? TCell(u" cent") : Ones[H] + TCell(u"cent");
 }
 
 constexpr TUnitsTable Units = EsperantoUnits();
-constexpr THundredsTable Hundreds = EsperantoHundreds();
+constexpr THundredsTable Hundreds = HundredsFromRule(DigitAndCent);
 } // namespace
 
 extern const TLanguageData EsperantoWords = {

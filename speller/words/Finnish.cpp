@@ -3,6 +3,7 @@
 // 10^9 and 10^12 words begin with one blank. Gender: column 0 only; every gender reads it.
 // Hundreds serves as HundredsFollowed too.
 #include "WordData.h"
+#include "WordRules.h"
 
 namespace
 {
@@ -41,17 +42,13 @@ constexpr TUnitsTable FinnishUnits()
 }
 
 // One hundred is "sata"; 2 to 9 hundreds are the digit's stem then "sataa".
-constexpr THundredsTable FinnishHundreds()
+constexpr TCell StemAndSataa(int H)
 {
-    THundredsTable Table;
-    Table.Cells[1][0] = u"sata";
-    for (int H = 2; H < 10; ++H)
-        Table.Cells[H][0] = Stems[H] + TCell(u"sataa");
-    return Table;
+    return H == 1 ? TCell(u"sata") : Stems[H] + TCell(u"sataa");
 }
 
 constexpr TUnitsTable Units = FinnishUnits();
-constexpr THundredsTable Hundreds = FinnishHundreds();
+constexpr THundredsTable Hundreds = HundredsFromRule(StemAndSataa);
 } // namespace
 
 extern const TLanguageData FinnishWords = {

@@ -1,13 +1,16 @@
 // French (language 9).
 // Blanks: every word begins with one blank, none ends with one. Gender: column 0 only; every gender reads it.
 #include "WordData.h"
+#include "WordRules.h"
 
 namespace
 {
 // clang-format off
-constexpr TCell Below20[20] = {
+constexpr TCell Ones[10] = {
     /*  0 */ u"",        u" un",       u" deux",     u" trois",    u" quatre",
     /*  5 */ u" cinq",   u" six",      u" sept",     u" huit",     u" neuf",
+};
+constexpr TCell Teens[10] = {
     /* 10 */ u" dix",    u" onze",     u" douze",    u" treize",   u" quatorze",
     /* 15 */ u" quinze", u" seize",    u" dix-sept", u" dix-huit", u" dix-neuf",
 };
@@ -34,29 +37,17 @@ constexpr TScalesTable Scales = {{u"", u" mille", u" millions", u" milliards", u
 // seventies and 80 for the eighties and nineties ("soixante-douze", "quatre-vingt-dix-neuf").
 // A rest of 1 or 11 joins a base below 80 with " et ", every other rest with a hyphen; inside
 // these words 80 loses its plural s ("quatre-vingt-un").
-constexpr TUnitsTable UnitsFromBaseAndRest()
+constexpr TCell BaseAndRest(int T, int U)
 {
-    TUnitsTable Table;
-    for (int N = 1; N < 100; ++N)
-    {
-        TCell& Cell = Table.Cells[N][0];
-        if (N < 20)
-            Cell = Below20[N];
-        else if (N % 10 == 0)
-            Cell = Tens[N / 10];
-        else
-        {
-            const int Base = N < 70 ? N / 10 * 10 : (N < 80 ? 60 : 80);
-            const int Rest = N - Base;
-            const TCell BaseWord = Base == 80 ? Tens[8].WithoutLast() : Tens[Base / 10];
-            const TCell Joint = (Rest == 1 || Rest == 11) && Base < 80 ? TCell(u" et ") : TCell(u"-");
-            Cell = BaseWord + Joint + Below20[Rest].WithoutFirst();
-        }
-    }
-    return Table;
+    const int Base = T < 7 ? T * 10 : (T < 8 ? 60 : 80);
+    const int Rest = T * 10 + U - Base;
+    const TCell BaseWord = Base == 80 ? Tens[8].WithoutLast() : Tens[Base / 10];
+    const TCell RestWord = Rest < 10 ? Ones[Rest] : Teens[Rest - 10];
+    const TCell Joint = (Rest == 1 || Rest == 11) && Base < 80 ? TCell(u" et ") : TCell(u"-");
+    return BaseWord + Joint + RestWord.WithoutFirst();
 }
 
-constexpr TUnitsTable Units = UnitsFromBaseAndRest();
+constexpr TUnitsTable Units = UnitsFromParts(Ones, Teens, Tens, BaseAndRest);
 } // namespace
 
 extern const TLanguageData FrenchWords = {

@@ -4,6 +4,7 @@
 // Gender: column 0 throughout; only the lone one has all three: "eine", "ein", "eins".
 // Hundreds serves as HundredsFollowed too.
 #include "WordData.h"
+#include "WordRules.h"
 
 namespace
 {
@@ -35,27 +36,21 @@ constexpr TScalesTable Scales = {{u"", u"tausend", u" millionen ", u" milliarden
 
 // Rows 21 to 99 off the tens: the unit, "und", then the tens, in one word ("einundzwanzig"), the unit
 // one being "ein" rather than "eine".
-constexpr TUnitsTable UnitBeforeTensUnits()
+constexpr TCell UnitBeforeTens(int T, int U)
 {
-    TUnitsTable Table;
-    for (int N = 1; N < 100; ++N)
-    {
-        TCell& Cell = Table.Cells[N][0];
-        if (N < 10)
-            Cell = Ones[N];
-        else if (N < 20)
-            Cell = Teens[N - 10];
-        else if (N % 10 == 0)
-            Cell = Tens[N / 10];
-        else
-            Cell = (N % 10 == 1 ? TCell(u"ein") : Ones[N % 10]) + TCell(u"und") + CompoundTens[N / 10];
-    }
+    return (U == 1 ? TCell(u"ein") : Ones[U]) + TCell(u"und") + CompoundTens[T];
+}
+
+// The lone one alone has a word in every gender.
+constexpr TUnitsTable GermanUnits()
+{
+    TUnitsTable Table = UnitsFromParts(Ones, Teens, Tens, UnitBeforeTens);
     Table.Cells[1][1] = u"ein";
     Table.Cells[1][2] = u"eins";
     return Table;
 }
 
-constexpr TUnitsTable Units = UnitBeforeTensUnits();
+constexpr TUnitsTable Units = GermanUnits();
 } // namespace
 
 extern const TLanguageData GermanWords = {

@@ -4,6 +4,7 @@
 // written as an escape so that no editor composes it. OneScale and Scales are never read:
 // the Hindi speller has scale words of its own.
 #include "WordData.h"
+#include "WordRules.h"
 
 namespace
 {
@@ -23,16 +24,13 @@ constexpr TUnitsTable Units = {{
 // clang-format on
 
 // Row d is the word for d, then " सौ"; exact hundreds say one hundred without the one.
-constexpr THundredsTable HundredsTable(bool Followed)
+constexpr TCell DigitThenSau(int D)
 {
-    THundredsTable Table;
-    for (int D = 1; D < 10; ++D)
-        Table.Cells[D][0] = (D == 1 && !Followed) ? TCell(u" सौ") : Units.Cells[D][0] + TCell(u" सौ");
-    return Table;
+    return Units.Cells[D][0] + TCell(u" सौ");
 }
 
-constexpr THundredsTable Hundreds = HundredsTable(false);
-constexpr THundredsTable HundredsFollowed = HundredsTable(true);
+constexpr THundredsTable HundredsFollowed = HundredsFromRule(DigitThenSau);
+constexpr THundredsTable Hundreds = WithCell(HundredsFollowed, 1, 0, u" सौ");
 constexpr TOneScaleTable OneScale{};
 constexpr TScalesTable Scales{};
 } // namespace

@@ -3,6 +3,7 @@
 // the thousand, million, 10^9 and 10^12 words end with one instead. Gender: column 0 only;
 // every gender reads it. "tiz" is written without its accent.
 #include "WordData.h"
+#include "WordRules.h"
 
 namespace
 {
@@ -36,22 +37,17 @@ constexpr TUnitsTable HungarianUnits()
     return Table;
 }
 
-// A blank, the digit and "száz"; one hundred is " száz" alone. Exact two hundred is " kétszáz",
-// while two hundred followed by more keeps the digit as it is (" kettőszáz").
-constexpr THundredsTable HungarianHundreds(bool Followed)
+// A blank, the digit and "száz"; one hundred is " száz" alone.
+constexpr TCell DigitAndSzaz(int H)
 {
-    THundredsTable Table;
-    Table.Cells[1][0] = u" száz";
-    for (int H = 2; H < 10; ++H)
-        Table.Cells[H][0] = TCell(u" ") + Ones[H] + TCell(u"száz");
-    if (!Followed)
-        Table.Cells[2][0] = u" kétszáz";
-    return Table;
+    return H == 1 ? TCell(u" száz") : TCell(u" ") + Ones[H] + TCell(u"száz");
 }
 
 constexpr TUnitsTable Units = HungarianUnits();
-constexpr THundredsTable Hundreds = HungarianHundreds(false);
-constexpr THundredsTable HundredsFollowed = HungarianHundreds(true);
+// Exact two hundred is " kétszáz", while two hundred followed by more keeps the digit as it is
+// (" kettőszáz").
+constexpr THundredsTable HundredsFollowed = HundredsFromRule(DigitAndSzaz);
+constexpr THundredsTable Hundreds = WithCell(HundredsFollowed, 2, 0, u" kétszáz");
 } // namespace
 
 extern const TLanguageData HungarianWords = {

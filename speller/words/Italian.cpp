@@ -4,17 +4,26 @@
 // cell reads the column before it. Hundreds serves as HundredsFollowed too.
 // "diece", "diciasette", "dicianove", "due cento" and "billón" are spelled so on purpose.
 #include "WordData.h"
+#include "WordRules.h"
 
 namespace
 {
 // clang-format off
-constexpr TCell Below20[20] = {
-    /*  0 */ u"",          u" una",    u" due",        u" tre",      u" quattro",
-    /*  5 */ u" cinque",   u" sei",    u" sette",      u" otto",     u" nove",
-    /* 10 */ u" diece",    u" undici", u" dodici",     u" tredici",  u" quattordici",
-    /* 15 */ u" quindici", u" sedici", u" diciasette", u" diciotto", u" dicianove",
+constexpr TCell Ones[10][3] = {
+    /* 0 */ {u""},
+    /* 1 */ {u" una", u" un", u" uno"},
+    /* 2 */ {u" due"},
+    /* 3 */ {u" tre"},
+    /* 4 */ {u" quattro"},
+    /* 5 */ {u" cinque"},
+    /* 6 */ {u" sei"},
+    /* 7 */ {u" sette"},
+    /* 8 */ {u" otto"},
+    /* 9 */ {u" nove"},
 };
-constexpr TCell One[3] = {u" una", u" un", u" uno"};
+constexpr TCell Teens[10] = {
+    u" diece", u" undici", u" dodici", u" tredici", u" quattordici", u" quindici", u" sedici", u" diciasette",
+    u" diciotto", u" dicianove"};
 constexpr TCell Tens[10] = {
     u"", u"", u" venti", u" trenta", u" quaranta", u" cinquanta", u" sessanta", u" settanta", u" ottanta", u" novanta"};
 
@@ -41,29 +50,13 @@ constexpr bool BeginsWithVowel(const TCell& Word)
 // 21 to 99 off the tens: the tens word and the unit word as one word ("ventidue"); before a unit
 // that begins with a vowel the tens drop their last letter ("ventuno", "trentotto"). The one has a
 // word in every gender, the other units in column 0 only.
-constexpr TUnitsTable UnitsWrittenTogether()
+constexpr TCell TensAndUnitTogether(int T, int U, int G)
 {
-    TUnitsTable Table;
-    for (int N = 1; N < 100; ++N)
-    {
-        const int T = N / 10, U = N % 10;
-        if (N < 20 || U == 0)
-        {
-            Table.Cells[N][0] = N < 20 ? Below20[N] : Tens[T];
-            continue;
-        }
-        for (int G = 0; G < (U == 1 ? 3 : 1); ++G)
-        {
-            const TCell Unit = (U == 1 ? One[G] : Below20[U]).WithoutFirst();
-            Table.Cells[N][G] = (BeginsWithVowel(Unit) ? Tens[T].WithoutLast() : Tens[T]) + Unit;
-        }
-    }
-    Table.Cells[1][1] = One[1];
-    Table.Cells[1][2] = One[2];
-    return Table;
+    const TCell Unit = Ones[U][G].WithoutFirst();
+    return (BeginsWithVowel(Unit) ? Tens[T].WithoutLast() : Tens[T]) + Unit;
 }
 
-constexpr TUnitsTable Units = UnitsWrittenTogether();
+constexpr TUnitsTable Units = UnitsFromParts(Ones, Teens, Tens, TensAndUnitTogether);
 } // namespace
 
 extern const TLanguageData ItalianWords = {

@@ -2,6 +2,7 @@
 // Blanks: every romaji word begins with one blank; kanji words have none and compound.
 // Gender: column 0 only. Hundreds serves as HundredsFollowed too. OneScale is never read.
 #include "WordData.h"
+#include "WordRules.h"
 
 namespace
 {
@@ -33,18 +34,14 @@ constexpr TUnitsTable JapaneseUnits(const TCell (&Digits)[10], const TCell& Ten)
 }
 
 // One hundred has no digit; 2 to 9 hundreds are the digit then the hundred word.
-constexpr THundredsTable KanjiHundredsTable()
+constexpr TCell KanjiHundred(int H)
 {
-    THundredsTable Table;
-    Table.Cells[1][0] = u"百";
-    for (int H = 2; H < 10; ++H)
-        Table.Cells[H][0] = KanjiDigits[H] + TCell(u"百");
-    return Table;
+    return H == 1 ? TCell(u"百") : KanjiDigits[H] + TCell(u"百");
 }
 
 constexpr TUnitsTable RomajiUnits = JapaneseUnits(RomajiDigits, u" zyuu");
 constexpr TUnitsTable KanjiUnits = JapaneseUnits(KanjiDigits, u"拾");
-constexpr THundredsTable KanjiHundreds = KanjiHundredsTable();
+constexpr THundredsTable KanjiHundreds = HundredsFromRule(KanjiHundred);
 constexpr TOneScaleTable OneScale{};
 } // namespace
 

@@ -5,23 +5,31 @@
 // The two share Hundreds and HundredsFollowed; they differ in Units 14, 16, 17 and 19 and in
 // OneScale and Scales rows 3 and 4. Pt says 10^9 as a thousand millions (row 3 holds the phrase).
 #include "WordData.h"
+#include "WordRules.h"
 
 namespace
 {
 // clang-format off
-constexpr TCell BrBelow20[20] = {
-    /*  0 */ u"",        u" uma",       u" duas",      u" três",    u" quatro",
-    /*  5 */ u" cinco",  u" seis",      u" sete",      u" oito",    u" nove",
+constexpr TCell Ones[10][3] = {
+    /* 0 */ {u""},
+    /* 1 */ {u" uma", u" um"},
+    /* 2 */ {u" duas", u" dois"},
+    /* 3 */ {u" três"},
+    /* 4 */ {u" quatro"},
+    /* 5 */ {u" cinco"},
+    /* 6 */ {u" seis"},
+    /* 7 */ {u" sete"},
+    /* 8 */ {u" oito"},
+    /* 9 */ {u" nove"},
+};
+constexpr TCell BrTeens[10] = {
     /* 10 */ u" dez",    u" onze",      u" doze",      u" treze",   u" quatorze",
     /* 15 */ u" quinze", u" dezesseis", u" dezessete", u" dezoito", u" dezenove",
 };
-constexpr TCell PtBelow20[20] = {
-    /*  0 */ u"",        u" uma",       u" duas",      u" três",    u" quatro",
-    /*  5 */ u" cinco",  u" seis",      u" sete",      u" oito",    u" nove",
+constexpr TCell PtTeens[10] = {
     /* 10 */ u" dez",    u" onze",      u" doze",      u" treze",   u" catorze",
     /* 15 */ u" quinze", u" dezasseis", u" dezassete", u" dezoito", u" dezanove",
 };
-constexpr TCell Masculine[3] = {u"", u" um", u" dois"};
 constexpr TCell Tens[10] = {
     u"", u"", u" vinte", u" trinta", u" quarenta", u" cinqüenta", u" sessenta", u" setenta", u" oitenta", u" noventa"};
 
@@ -55,42 +63,17 @@ constexpr TScalesTable BrScales = {{u"", u" mil", u" milhões", u" bilhões", u"
 constexpr TScalesTable PtScales = {{u"", u" mil", u" milhões", u" milhares de milhão", u" bilhões"}};
 // clang-format on
 
-// 21 to 99 off the tens: the tens word, " e", then the unit word ("vinte e uma"). The masculine
-// column only for the units that have a masculine word of their own (um, dois).
-constexpr TUnitsTable UnitsJoinedWithE(const TCell (&Below20)[20])
+// 21 to 99 off the tens: the tens word, " e", then the unit word ("vinte e uma"), in each column in
+// which the unit has a word of its own (uma and um, duas and dois).
+constexpr TCell TensJoinedWithE(int T, int U, int G)
 {
-    TUnitsTable Table;
-    for (int N = 1; N < 100; ++N)
-    {
-        const int T = N / 10, U = N % 10;
-        if (N < 20)
-            Table.Cells[N][0] = Below20[N];
-        else if (U == 0)
-            Table.Cells[N][0] = Tens[T];
-        else
-            Table.Cells[N][0] = Tens[T] + TCell(u" e") + Below20[U];
-        if (N < 3)
-            Table.Cells[N][1] = Masculine[N];
-        else if (N > 20 && (U == 1 || U == 2))
-            Table.Cells[N][1] = Tens[T] + TCell(u" e") + Masculine[U];
-    }
-    return Table;
+    return Tens[T] + TCell(u" e") + Ones[U][G];
 }
 
+constexpr TUnitsTable BrUnits = UnitsFromParts(Ones, BrTeens, Tens, TensJoinedWithE);
+constexpr TUnitsTable PtUnits = UnitsFromParts(Ones, PtTeens, Tens, TensJoinedWithE);
 // Hundreds followed by more: the hundreds word, then " e"; one hundred becomes "cento e", not "cem e".
-constexpr THundredsTable HundredsFollowedByE()
-{
-    THundredsTable Table;
-    Table.Cells[1][0] = u" cento e";
-    for (int H = 2; H < 10; ++H)
-        for (int G = 0; G < 2; ++G)
-            Table.Cells[H][G] = Hundreds.Cells[H][G] + TCell(u" e");
-    return Table;
-}
-
-constexpr TUnitsTable BrUnits = UnitsJoinedWithE(BrBelow20);
-constexpr TUnitsTable PtUnits = UnitsJoinedWithE(PtBelow20);
-constexpr THundredsTable HundredsFollowed = HundredsFollowedByE();
+constexpr THundredsTable HundredsFollowed = WithCell(HundredsFollowedBy(Hundreds, u" e"), 1, 0, u" cento e");
 } // namespace
 
 extern const TLanguageData PortugueseBrWords = {17, u'.', u',', u"zero", u",", u"menos", u" e ", false, &BrUnits,

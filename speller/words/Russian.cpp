@@ -6,6 +6,7 @@
 // HundredsFollowed too. Scales is never read: the scale words after a count come from the
 // plural forms.
 #include "WordData.h"
+#include "WordRules.h"
 
 namespace
 {
@@ -58,30 +59,14 @@ constexpr TOneScaleTable OneScale = {{
 constexpr TCell CompoundTwenty = u" два\u0301дцать";
 constexpr TCell CompoundFour = u" четы\u0301ре";
 
-// 20 to 99: the tens word, then the unit word of the same column with its own blank. Only the
-// units one and two have gendered columns, so only their compounds do.
-constexpr TUnitsTable RussianUnits()
+// 21 to 99 off the tens: the tens word, then the unit word of the same column with its own blank.
+// Only the units one and two have gendered columns, so only their compounds do.
+constexpr TCell TensThenUnit(int T, int U, int G)
 {
-    TUnitsTable Table;
-    for (int N = 1; N < 100; ++N)
-    {
-        const int T = N / 10, U = N % 10;
-        if (N < 10)
-            for (int G = 0; G < 3; ++G)
-                Table.Cells[N][G] = Ones[U][G];
-        else if (N < 20)
-            Table.Cells[N][0] = Teens[U];
-        else if (U == 0)
-            Table.Cells[N][0] = Tens[T];
-        else
-            for (int G = 0; G < 3; ++G)
-                if (G == 0 || !Ones[U][G].IsEmpty())
-                    Table.Cells[N][G] = (T == 2 ? CompoundTwenty : Tens[T]) + (U == 4 ? CompoundFour : Ones[U][G]);
-    }
-    return Table;
+    return (T == 2 ? CompoundTwenty : Tens[T]) + (U == 4 ? CompoundFour : Ones[U][G]);
 }
 
-constexpr TUnitsTable Units = RussianUnits();
+constexpr TUnitsTable Units = UnitsFromParts(Ones, Teens, Tens, TensThenUnit);
 constexpr TScalesTable Scales{};
 } // namespace
 

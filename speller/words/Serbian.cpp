@@ -6,6 +6,7 @@
 // thousand and 10^9 words after a count are chosen by the count in code, so those cells stay
 // empty.
 #include "WordData.h"
+#include "WordRules.h"
 
 namespace
 {
@@ -51,31 +52,15 @@ constexpr TOneScaleTable OneScale = {{
 constexpr TScalesTable Scales = {{u"", u"", u" милиона", u"", u" билиона"}};
 // clang-format on
 
-// 20 to 99: the tens word, " и", then the masculine unit word, so a compound ending in one or
-// two says " један" or " два" in every gender.
-constexpr TUnitsTable SerbianUnits()
+// 21 to 99 off the tens: the tens word, " и", then the masculine unit word, so a compound ending in
+// one or two says " један" or " два" in every gender: the compounds fill column 0 only.
+constexpr TCell TensAndUnit(int T, int U, int G)
 {
-    TUnitsTable Table;
-    for (int N = 1; N < 100; ++N)
-    {
-        const int T = N / 10, U = N % 10;
-        if (N < 10)
-            for (int G = 0; G < 3; ++G)
-                Table.Cells[N][G] = Ones[U][G];
-        else if (N < 20)
-            Table.Cells[N][0] = Teens[U];
-        else if (U == 0)
-            Table.Cells[N][0] = Tens[T];
-        else
-        {
-            const int Masculine = Ones[U][1].IsEmpty() ? 0 : 1;
-            Table.Cells[N][0] = Tens[T] + TCell(u" и") + Ones[U][Masculine];
-        }
-    }
-    return Table;
+    const int Masculine = Ones[U][1].IsEmpty() ? 0 : 1;
+    return G == 0 ? Tens[T] + TCell(u" и") + Ones[U][Masculine] : TCell();
 }
 
-constexpr TUnitsTable Units = SerbianUnits();
+constexpr TUnitsTable Units = UnitsFromParts(Ones, Teens, Tens, TensAndUnit);
 } // namespace
 
 extern const TLanguageData SerbianWords = {

@@ -4,17 +4,26 @@
 // column for one only; an empty cell reads the column before it.
 // A thousand millions is one phrase in OneScale and Scales row 3 (the language says 10^9 that way).
 #include "WordData.h"
+#include "WordRules.h"
 
 namespace
 {
 // clang-format off
-constexpr TCell Below20[20] = {
-    /*  0 */ u"",        u" una",       u" dos",        u" tres",      u" cuatro",
-    /*  5 */ u" cinco",  u" seis",      u" siete",      u" ocho",      u" nueve",
-    /* 10 */ u" diez",   u" once",      u" doce",       u" trece",     u" catorce",
-    /* 15 */ u" quince", u" dieciséis", u" diecisiete", u" dieciocho", u" diecinueve",
+constexpr TCell Ones[10][3] = {
+    /* 0 */ {u""},
+    /* 1 */ {u" una", u" un", u" uno"},
+    /* 2 */ {u" dos"},
+    /* 3 */ {u" tres"},
+    /* 4 */ {u" cuatro"},
+    /* 5 */ {u" cinco"},
+    /* 6 */ {u" seis"},
+    /* 7 */ {u" siete"},
+    /* 8 */ {u" ocho"},
+    /* 9 */ {u" nueve"},
 };
-constexpr TCell One[3] = {u" una", u" un", u" uno"};
+constexpr TCell Teens[10] = {
+    u" diez", u" once", u" doce", u" trece", u" catorce", u" quince", u" dieciséis", u" diecisiete", u" dieciocho",
+    u" diecinueve"};
 constexpr TCell Tens[10] = {
     u"", u"", u" veinte", u" treinta", u" cuarenta", u" cincuenta", u" sesenta", u" setenta", u" ochenta", u" noventa"};
 
@@ -42,26 +51,16 @@ constexpr TScalesTable Scales = {{u"", u" mil", u" millones", u" mil millones", 
 
 // 21 to 29 are one word, "veinti" and the unit ("veinticuatro"); 31 to 99 off the tens are the
 // tens word, " y", then the unit word ("treinta y una"). The one has a word in every gender, the
-// other units in column 0 only. Four of the twenties carry a written accent the rule does not give.
-constexpr TUnitsTable UnitsWithVeintiAndY()
+// other units in column 0 only.
+constexpr TCell VeintiOrY(int T, int U, int G)
 {
-    TUnitsTable Table;
-    for (int N = 1; N < 100; ++N)
-    {
-        const int T = N / 10, U = N % 10;
-        if (N < 20 || U == 0)
-        {
-            Table.Cells[N][0] = N < 20 ? Below20[N] : Tens[T];
-            continue;
-        }
-        for (int G = 0; G < (U == 1 ? 3 : 1); ++G)
-        {
-            const TCell Unit = U == 1 ? One[G] : Below20[U];
-            Table.Cells[N][G] = T == 2 ? TCell(u" veinti") + Unit.WithoutFirst() : Tens[T] + TCell(u" y") + Unit;
-        }
-    }
-    Table.Cells[1][1] = One[1];
-    Table.Cells[1][2] = One[2];
+    return T == 2 ? TCell(u" veinti") + Ones[U][G].WithoutFirst() : Tens[T] + TCell(u" y") + Ones[U][G];
+}
+
+// Four of the twenties carry a written accent the rule does not give.
+constexpr TUnitsTable SpanishUnits()
+{
+    TUnitsTable Table = UnitsFromParts(Ones, Teens, Tens, VeintiOrY);
     Table.Cells[21][1] = u" veintiún";
     Table.Cells[22][0] = u" veintidós";
     Table.Cells[23][0] = u" veintitrés";
@@ -69,16 +68,9 @@ constexpr TUnitsTable UnitsWithVeintiAndY()
     return Table;
 }
 
+constexpr TUnitsTable Units = SpanishUnits();
 // Followed by more, one hundred is "ciento"; the other hundreds do not change.
-constexpr THundredsTable HundredsFollowedTable()
-{
-    THundredsTable Table = Hundreds;
-    Table.Cells[1][0] = u" ciento";
-    return Table;
-}
-
-constexpr TUnitsTable Units = UnitsWithVeintiAndY();
-constexpr THundredsTable HundredsFollowed = HundredsFollowedTable();
+constexpr THundredsTable HundredsFollowed = WithCell(Hundreds, 1, 0, u" ciento");
 } // namespace
 
 extern const TLanguageData SpanishWords = {

@@ -1,6 +1,7 @@
 // Swedish (language 22).
 // Blanks: every word begins with one blank, none ends with one. Gender: column 0 only; every gender reads it.
 #include "WordData.h"
+#include "WordRules.h"
 
 namespace
 {
@@ -17,11 +18,6 @@ constexpr THundredsTable Hundreds = {{
     /* 0 */ {u""},             {u" ett hundra"},  {u" två hundra"}, {u" tre hundra"},  {u" fyra hundra"},
     /* 5 */ {u" fem hundra"},  {u" sex hundra"},  {u" sju hundra"}, {u" åtta hundra"}, {u" nio hundra"},
 }};
-constexpr THundredsTable HundredsFollowed = {{
-    /* 0 */ {u""},                 {u" ett hundra och"},  {u" två hundra och"}, {u" tre hundra och"},
-    /* 4 */ {u" fyra hundra och"}, {u" fem hundra och"},  {u" sex hundra och"}, {u" sju hundra och"},
-    /* 8 */ {u" åtta hundra och"}, {u" nio hundra och"},
-}};
 constexpr TOneScaleTable OneScale = {{
     {u" ett"}, {u" ett tusen"}, {u" en milljon"}, {u" en milljard"}, {u" en billjon"},
 }};
@@ -30,25 +26,14 @@ constexpr TScalesTable Scales = {{u"", u" tusen", u" milljoner", u" milljarder",
 
 // Rows 21 to 99 off the tens: the tens word run into the unit (" tjugo" + "ett"). From 31 up the
 // tens word drops its final "o" first (" tretti" + "ett"); twenty keeps it.
-constexpr TUnitsTable TensThenUnitUnits()
+constexpr TCell TensThenUnit(int T, int U)
 {
-    TUnitsTable Table;
-    for (int N = 1; N < 100; ++N)
-    {
-        TCell& Cell = Table.Cells[N][0];
-        if (N < 10)
-            Cell = Ones[N];
-        else if (N < 20)
-            Cell = Teens[N - 10];
-        else if (N % 10 == 0)
-            Cell = Tens[N / 10];
-        else
-            Cell = (N < 30 ? Tens[2] : Tens[N / 10].WithoutLast()) + Ones[N % 10].WithoutFirst();
-    }
-    return Table;
+    return (T == 2 ? Tens[2] : Tens[T].WithoutLast()) + Ones[U].WithoutFirst();
 }
 
-constexpr TUnitsTable Units = TensThenUnitUnits();
+constexpr TUnitsTable Units = UnitsFromParts(Ones, Teens, Tens, TensThenUnit);
+// Followed by more, a hundreds word takes " och": " ett hundra och".
+constexpr THundredsTable HundredsFollowed = HundredsFollowedBy(Hundreds, u" och");
 } // namespace
 
 extern const TLanguageData SwedishWords = {

@@ -1,8 +1,6 @@
 // Catalan words: "-i-" compounds with their "cinqanta" exceptions, feminine and masculine forms, and
 // 10^9 said as a thousand millions.
-#include "TestSpeller.h"
-
-#include <gtest/gtest.h>
+#include "SpellingTest.h"
 
 #include <string>
 #include <vector>
@@ -10,74 +8,56 @@
 namespace
 {
 constexpr int Catalan = 0;
-constexpr int Feminine = 0, Masculine = 1, Neuter = 2;
 
-UnicodeString Cell(const TCell& C)
-{
-    return UnicodeString(C.View());
-}
-
-struct TCatalanCase
-{
-    const char16_t* Number;
-    int Gender;
-    const char16_t* Words;
-    const char* Name;
-};
-
-class CatalanSpellTest : public ::testing::TestWithParam<TCatalanCase>
-{
-};
+using CatalanSpellTest = TSpellingTest<TSpellingCase>;
 
 TEST_P(CatalanSpellTest, Spells)
 {
-    TTestSpeller Speller(Catalan, GetParam().Gender, u'.', u',');
-    EXPECT_EQ(Speller.Spell(GetParam().Number), UnicodeString(GetParam().Words));
+    ExpectSpelling(Catalan, u'.', u',');
 }
 
 // clang-format off
-constexpr TCatalanCase CatalanCases[] = {
-    {u"0",             Feminine,  u"zero",                         "Zero"},
-    {u"1",             Feminine,  u"una",                          "OneFeminine"},
-    {u"1",             Masculine, u"un",                           "OneMasculine"},
-    {u"1",             Neuter,    u"un",                           "OneNeuterReadsMasculine"},
-    {u"2",             Feminine,  u"dues",                         "TwoFeminine"},
-    {u"2",             Neuter,    u"dos",                          "TwoNeuterReadsMasculine"},
-    {u"17",            Masculine, u"dèsset",                       "TeenWithAccentInEveryGender"},
-    {u"21",            Feminine,  u"vint-i-una",                   "TwentyOneFeminine"},
-    {u"21",            Masculine, u"vint-i-un",                    "TwentyOneMasculine"},
-    {u"22",            Neuter,    u"vint-i-dos",                   "TwentyTwoNeuterReadsMasculine"},
-    {u"23",            Masculine, u"vint-i-tres",                  "TwentyThreeMasculineReadsFeminine"},
-    {u"50",            Feminine,  u"cinquanta",                    "FiftyKeepsItsU"},
-    {u"51",            Feminine,  u"cinqanta-i-una",               "FiftyOneFeminineWithoutU"},
-    {u"51",            Masculine, u"cinqanta-i-un",                "FiftyOneMasculineWithoutU"},
-    {u"52",            Masculine, u"cinqanta-i-dos",               "FiftyTwoMasculineWithoutU"},
-    {u"59",            Feminine,  u"cinqanta-i-nou",               "FiftyNineWithoutU"},
-    {u"99",            Feminine,  u"noranta-i-nou",                "NinetyNine"},
-    {u"100",           Neuter,    u"cent",                         "HundredNeuter"},
-    {u"101",           Feminine,  u"cent una",                     "HundredFollowedFeminine"},
-    {u"101",           Neuter,    u"cent un",                      "HundredFollowedNeuterReadsMasculine"},
-    {u"200",           Feminine,  u"dos-centes",                   "TwoHundredFeminine"},
-    {u"200",           Neuter,    u"dos-cents",                    "TwoHundredNeuterReadsMasculine"},
-    {u"222",           Feminine,  u"dos-centes vint-i-dues",       "HundredsAndUnitsFeminine"},
-    {u"1000",          Feminine,  u"mil",                          "Thousand"},
-    {u"2001",          Feminine,  u"dos mil una",                  "ThousandsMasculineUnitsFeminine"},
-    {u"1000000",       Feminine,  u"un milló",                     "OneMillion"},
-    {u"201000000",     Feminine,  u"dos-cents un millós",          "MillionsCountedInMasculine"},
-    {u"1000000000",    Feminine,  u"mil millós",                   "ExactThousandMillions"},
-    {u"2000000000",    Feminine,  u"dos mil millós",               "TwoThousandMillionsInOneWord"},
-    {u"2000001000",    Feminine,  u"dos mil millós mil",           "ThousandMillionsThenThousand"},
-    {u"2001000000",    Feminine,  u"dos mil un millós",            "ThousandsBeforeMillions"},
-    {u"1001000000",    Feminine,  u"mil un millós",                "ThousandAloneBeforeMillions"},
-    {u"1500000000",    Feminine,  u"mil cinc-cents millós",        "ThousandBeforeHundredsOfMillions"},
-    {u"1000000000000", Feminine,  u"un billó",                     "OneBillion"},
-    {u"3000000000000", Feminine,  u"tres billós",                  "Billions"},
-    {u"-5",            Feminine,  u"menos cinc",                   "Negative"},
+constexpr TSpellingCase CatalanCases[] = {
+    {"Zero",                                Feminine,  u"0",             u"zero"},
+    {"OneFeminine",                         Feminine,  u"1",             u"una"},
+    {"OneMasculine",                        Masculine, u"1",             u"un"},
+    {"OneNeuterReadsMasculine",             Neuter,    u"1",             u"un"},
+    {"TwoFeminine",                         Feminine,  u"2",             u"dues"},
+    {"TwoNeuterReadsMasculine",             Neuter,    u"2",             u"dos"},
+    {"TeenWithAccentInEveryGender",         Masculine, u"17",            u"dèsset"},
+    {"TwentyOneFeminine",                   Feminine,  u"21",            u"vint-i-una"},
+    {"TwentyOneMasculine",                  Masculine, u"21",            u"vint-i-un"},
+    {"TwentyTwoNeuterReadsMasculine",       Neuter,    u"22",            u"vint-i-dos"},
+    {"TwentyThreeMasculineReadsFeminine",   Masculine, u"23",            u"vint-i-tres"},
+    {"FiftyKeepsItsU",                      Feminine,  u"50",            u"cinquanta"},
+    {"FiftyOneFeminineWithoutU",            Feminine,  u"51",            u"cinqanta-i-una"},
+    {"FiftyOneMasculineWithoutU",           Masculine, u"51",            u"cinqanta-i-un"},
+    {"FiftyTwoMasculineWithoutU",           Masculine, u"52",            u"cinqanta-i-dos"},
+    {"FiftyNineWithoutU",                   Feminine,  u"59",            u"cinqanta-i-nou"},
+    {"NinetyNine",                          Feminine,  u"99",            u"noranta-i-nou"},
+    {"HundredNeuter",                       Neuter,    u"100",           u"cent"},
+    {"HundredFollowedFeminine",             Feminine,  u"101",           u"cent una"},
+    {"HundredFollowedNeuterReadsMasculine", Neuter,    u"101",           u"cent un"},
+    {"TwoHundredFeminine",                  Feminine,  u"200",           u"dos-centes"},
+    {"TwoHundredNeuterReadsMasculine",      Neuter,    u"200",           u"dos-cents"},
+    {"HundredsAndUnitsFeminine",            Feminine,  u"222",           u"dos-centes vint-i-dues"},
+    {"Thousand",                            Feminine,  u"1000",          u"mil"},
+    {"ThousandsMasculineUnitsFeminine",     Feminine,  u"2001",          u"dos mil una"},
+    {"OneMillion",                          Feminine,  u"1000000",       u"un milló"},
+    {"MillionsCountedInMasculine",          Feminine,  u"201000000",     u"dos-cents un millós"},
+    {"ExactThousandMillions",               Feminine,  u"1000000000",    u"mil millós"},
+    {"TwoThousandMillionsInOneWord",        Feminine,  u"2000000000",    u"dos mil millós"},
+    {"ThousandMillionsThenThousand",        Feminine,  u"2000001000",    u"dos mil millós mil"},
+    {"ThousandsBeforeMillions",             Feminine,  u"2001000000",    u"dos mil un millós"},
+    {"ThousandAloneBeforeMillions",         Feminine,  u"1001000000",    u"mil un millós"},
+    {"ThousandBeforeHundredsOfMillions",    Feminine,  u"1500000000",    u"mil cinc-cents millós"},
+    {"OneBillion",                          Feminine,  u"1000000000000", u"un billó"},
+    {"Billions",                            Feminine,  u"3000000000000", u"tres billós"},
+    {"Negative",                            Feminine,  u"-5",            u"menos cinc"},
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Catalan, CatalanSpellTest, ::testing::ValuesIn(CatalanCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Catalan, CatalanSpellTest, ::testing::ValuesIn(CatalanCases), CaseName<TSpellingCase>);
 
 TEST(CatalanWordsTest, CompoundsJoinTensAndUnitWithI)
 {
@@ -106,34 +86,6 @@ TEST(CatalanWordsTest, FiftiesSpellTheTensCinqanta)
             << "row " << N;
     EXPECT_EQ(Cell(Words.Units[51][1]), UnicodeString(u" cinqanta-i-un"));
     EXPECT_EQ(Cell(Words.Units[52][1]), UnicodeString(u" cinqanta-i-dos"));
-}
-
-// The filled cells of gender column G ("Units 21"), each checked for its blanks: one in front,
-// none at the end, none doubled.
-std::vector<std::string> FilledCells(const TLanguageWords& Words, int G)
-{
-    std::vector<std::string> Names;
-    auto Visit = [&](const TCell& C, const char* Table, int Row)
-    {
-        const std::u16string_view Text = C.View();
-        if (Text.empty())
-            return;
-        Names.push_back(Table + std::to_string(Row));
-        EXPECT_TRUE(Text.size() >= 2 && Text[0] == u' ' && Text[1] != u' ' && Text.back() != u' ' &&
-                    Text.find(u"  ") == std::u16string_view::npos)
-            << Names.back() << " column " << G;
-    };
-    for (int R = 0; R < 100; ++R)
-        Visit(Words.Units[R][G], "Units ", R);
-    for (int R = 0; R < 10; ++R)
-        Visit(Words.Hundreds[R][G], "Hundreds ", R);
-    for (int R = 0; R < 10; ++R)
-        Visit(Words.HundredsFollowed[R][G], "HundredsFollowed ", R);
-    for (int R = 0; R < 5; ++R)
-        Visit(Words.OneScale[R][G], "OneScale ", R);
-    for (int R = 0; G == 0 && R < 5; ++R)
-        Visit(Words.Scales[R], "Scales ", R);
-    return Names;
 }
 
 // Column 0 holds every word; the masculine and neuter columns only the words that differ.

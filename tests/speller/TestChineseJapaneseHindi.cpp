@@ -1,8 +1,6 @@
 // Chinese and Japanese count in groups of ten thousand; Hindi in lakh and crore.
-#include "TestSpeller.h"
+#include "SpellingTest.h"
 #include "WordData.h"
-
-#include <gtest/gtest.h>
 
 namespace
 {
@@ -62,8 +60,7 @@ constexpr TCjkCase CjkCases[] = {
     {u"0", u"零", u"〇", u"rei", "Zero"},
     {u"-0", u"零", u"〇", u"rei", "MinusZero"},
 };
-INSTANTIATE_TEST_SUITE_P(Words, ChineseJapaneseTest, ::testing::ValuesIn(CjkCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Words, ChineseJapaneseTest, ::testing::ValuesIn(CjkCases), CaseName<TCjkCase>);
 
 TEST(ChineseJapaneseTablesTest, CellsAsTheSpellersReadThem)
 {
@@ -81,43 +78,35 @@ TEST(ChineseJapaneseTablesTest, CellsAsTheSpellersReadThem)
     EXPECT_EQ(LanguageData(Romaji)->Hundreds, LanguageData(Romaji)->HundredsFollowed);
 }
 
-struct THindiCase
-{
-    const char16_t* Number;
-    const char16_t* Words;
-    const char* Name;
-};
-
-class HindiTest : public ::testing::TestWithParam<THindiCase>
-{
-};
+using HindiTest = TSpellingTest<TEveryGenderCase>;
 
 TEST_P(HindiTest, SpellsInEveryGender)
 {
-    for (int Gender = 0; Gender < 3; ++Gender)
-        EXPECT_EQ(TTestSpeller(Hindi, Gender).Spell(GetParam().Number), UnicodeString(GetParam().Words));
+    ExpectSpelling(Hindi);
 }
 
-constexpr THindiCase HindiCases[] = {
-    {u"5", u"पांच", "N5"},
-    {u"100", u"सौ", "N100"},
-    {u"101", u"एक सौ एक", "N101"},
-    {u"1000", u"एक हज़ार", "N1000"},
-    {u"100000", u"एक लाख", "N100000"},
-    {u"123456", u"एक लाख तेईस हज़ार चार सौ छप्पन", "N123456"},
-    {u"10000000", u"एक करोड", "N10000000"},
-    {u"1000000000", u"एक अरब", "N1000000000"},
-    {u"100000000000", u"एक खरब", "N100000000000"},
-    {u"10000000000000", u"एक नील", "N10000000000000"},
-    {u"123456789012345", u"बारह नील चौंतीस खरब छप्पन अरब अठहत्तर करोड नब्बे लाख बारह हज़ार तीन सौ पैंतालीस", "N123456789012345"},
-    {u"-123", u"घटाना एक सौ तेईस", "Minus123"},
-    {u"-12345678901234", u"घटाना एक नील तेईस खरब पैंतालीस अरब सड़सठ करोड नवासी लाख एक हज़ार दो सौ चौंतीस", "Minus12345678901234"},
-    {u"10000001", u"एक करोड एक", "ZeroPairsWriteNothing"},
-    {u"999999999999999", u"निन्यानवे नील निन्यानवे खरब निन्यानवे अरब निन्यानवे करोड निन्यानवे लाख निन्यानवे हज\u093Cार नौ सौ निन्यानवे", "Largest"},
-    {u"0", u"\u0936\u0941\u0928\u094D\u092F", "Zero"},
+constexpr TEveryGenderCase HindiCases[] = {
+    {"N5", u"5", u"पांच"},
+    {"N100", u"100", u"सौ"},
+    {"N101", u"101", u"एक सौ एक"},
+    {"N1000", u"1000", u"एक हज़ार"},
+    {"N100000", u"100000", u"एक लाख"},
+    {"N123456", u"123456", u"एक लाख तेईस हज़ार चार सौ छप्पन"},
+    {"N10000000", u"10000000", u"एक करोड"},
+    {"N1000000000", u"1000000000", u"एक अरब"},
+    {"N100000000000", u"100000000000", u"एक खरब"},
+    {"N10000000000000", u"10000000000000", u"एक नील"},
+    {"N123456789012345", u"123456789012345",
+     u"बारह नील चौंतीस खरब छप्पन अरब अठहत्तर करोड नब्बे लाख बारह हज़ार तीन सौ पैंतालीस"},
+    {"Minus123", u"-123", u"घटाना एक सौ तेईस"},
+    {"Minus12345678901234", u"-12345678901234",
+     u"घटाना एक नील तेईस खरब पैंतालीस अरब सड़सठ करोड नवासी लाख एक हज़ार दो सौ चौंतीस"},
+    {"ZeroPairsWriteNothing", u"10000001", u"एक करोड एक"},
+    {"Largest", u"999999999999999",
+     u"निन्यानवे नील निन्यानवे खरब निन्यानवे अरब निन्यानवे करोड निन्यानवे लाख निन्यानवे हज\u093Cार नौ सौ निन्यानवे"},
+    {"Zero", u"0", u"\u0936\u0941\u0928\u094D\u092F"},
 };
-INSTANTIATE_TEST_SUITE_P(Words, HindiTest, ::testing::ValuesIn(HindiCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Words, HindiTest, ::testing::ValuesIn(HindiCases), CaseName<TEveryGenderCase>);
 
 TEST(HindiTablesTest, DottedLettersUseTheCombiningNukta)
 {

@@ -1,77 +1,55 @@
 // Dutch words: compounds below a thousand, scale words that end with a blank, "eene" against "een", and
 // thousands of millions said as thousands when millions follow.
-#include "TestSpeller.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
+#include "SpellingTest.h"
 
 namespace
 {
 constexpr int Dutch = 4;
-constexpr int Feminine = 0, Masculine = 1, Neuter = 2;
 
-UnicodeString Cell(const TCell& C)
-{
-    return UnicodeString(C.View());
-}
-
-struct TDutchCase
-{
-    int Gender;
-    const char16_t* Number;
-    const char16_t* Words;
-    const char* Name;
-};
-
-class DutchSpellTest : public ::testing::TestWithParam<TDutchCase>
-{
-};
+using DutchSpellTest = TSpellingTest<TSpellingCase>;
 
 TEST_P(DutchSpellTest, Spells)
 {
-    TTestSpeller Speller(Dutch, GetParam().Gender, u'.', u',');
-    EXPECT_EQ(Speller.Spell(GetParam().Number), UnicodeString(GetParam().Words));
+    ExpectSpelling(Dutch, u'.', u',');
 }
 
 // clang-format off
-constexpr TDutchCase DutchCases[] = {
-    {Feminine,  u"1",             u"eene",                                 "One_Feminine"},
-    {Masculine, u"1",             u"een",                                  "One_Masculine"},
-    {Neuter,    u"1",             u"een",                                  "One_NeuterFallsBackToMasculine"},
-    {Feminine,  u"21",            u"eenentwintig",                         "CompoundOneIsEen_Feminine"},
-    {Neuter,    u"2",             u"twee",                                 "Two_NeuterFallsBackToColumnZero"},
-    {Masculine, u"22",            u"tweeentwintig",                        "NoDiaeresisWhereVowelsMeet"},
-    {Masculine, u"99",            u"negenennegentig",                      "UnitBeforeTens"},
-    {Masculine, u"100",           u"honderd",                              "HundredAloneWithoutEen"},
-    {Feminine,  u"101",           u"eenhonderdeene",                       "HundredFollowedSaysEen_Feminine"},
-    {Masculine, u"101",           u"eenhonderdeen",                        "HundredFollowedSaysEen_Masculine"},
-    {Masculine, u"120",           u"eenhonderdtwintig",                    "HundredThenTens"},
-    {Masculine, u"1000",          u"eenduizend ",                          "ThousandKeepsTrailingBlank"},
-    {Masculine, u"1100",          u"eenduizend honderd",                   "ThousandThenBareHundred"},
-    {Masculine, u"2000",          u"tweeduizend ",                         "CountCompoundsWithThousand"},
-    {Masculine, u"2345",          u"tweeduizend driehonderdvijfenveertig", "ThousandsThenGroup"},
-    {Masculine, u"1000000",       u"eenmiljoen ",                          "ExactMillion"},
-    {Feminine,  u"1000001",       u"eenmiljoen eene",                      "MillionThenOne_Feminine"},
-    {Masculine, u"2000000",       u"tweemiljoen ",                         "Millions"},
-    {Masculine, u"1000000000",    u"eenduizendmiljoen ",                   "ExactThousandMillion"},
-    {Masculine, u"2000000000",    u"tweeduizendmiljoen ",                  "ThousandMillionsNothingBelow"},
-    {Masculine, u"2000001000",    u"tweeduizendmiljoen eenduizend ",       "ThousandMillionsThenThousandsOnly"},
-    {Masculine, u"1000001000",    u"eenduizendmiljoen eenduizend ",        "OneThousandMillionThenThousandsOnly"},
-    {Masculine, u"2001000000",    u"tweeduizend eenmiljoen ",              "ThousandsThenOneMillion"},
-    {Feminine,  u"2001000000",    u"tweeduizend eenmiljoen ",              "ThousandsThenOneMillionIsMasculine"},
-    {Masculine, u"1001000000",    u"eenduizend eenmiljoen ",               "OneThousandThenOneMillion"},
-    {Masculine, u"2002000000",    u"tweeduizend tweemiljoen ",             "ThousandsThenMillions"},
-    {Masculine, u"2500000000",    u"tweeduizend vijfhonderdmiljoen ",      "ThousandsThenHundredsOfMillions"},
-    {Masculine, u"1000000000000", u"eenbiljoen ",                          "ExactBiljoen"},
-    {Masculine, u"3000000000000", u"driebiljoen ",                         "Biljoenen"},
-    {Masculine, u"-5",            u"minus vijf",                           "MinusWordBringsItsBlank"},
-    {Masculine, u"0",             u"null",                                 "Zero"},
+constexpr TSpellingCase DutchCases[] = {
+    {"One_Feminine",                        Feminine,  u"1",             u"eene"},
+    {"One_Masculine",                       Masculine, u"1",             u"een"},
+    {"One_NeuterFallsBackToMasculine",      Neuter,    u"1",             u"een"},
+    {"CompoundOneIsEen_Feminine",           Feminine,  u"21",            u"eenentwintig"},
+    {"Two_NeuterFallsBackToColumnZero",     Neuter,    u"2",             u"twee"},
+    {"NoDiaeresisWhereVowelsMeet",          Masculine, u"22",            u"tweeentwintig"},
+    {"UnitBeforeTens",                      Masculine, u"99",            u"negenennegentig"},
+    {"HundredAloneWithoutEen",              Masculine, u"100",           u"honderd"},
+    {"HundredFollowedSaysEen_Feminine",     Feminine,  u"101",           u"eenhonderdeene"},
+    {"HundredFollowedSaysEen_Masculine",    Masculine, u"101",           u"eenhonderdeen"},
+    {"HundredThenTens",                     Masculine, u"120",           u"eenhonderdtwintig"},
+    {"ThousandKeepsTrailingBlank",          Masculine, u"1000",          u"eenduizend "},
+    {"ThousandThenBareHundred",             Masculine, u"1100",          u"eenduizend honderd"},
+    {"CountCompoundsWithThousand",          Masculine, u"2000",          u"tweeduizend "},
+    {"ThousandsThenGroup",                  Masculine, u"2345",          u"tweeduizend driehonderdvijfenveertig"},
+    {"ExactMillion",                        Masculine, u"1000000",       u"eenmiljoen "},
+    {"MillionThenOne_Feminine",             Feminine,  u"1000001",       u"eenmiljoen eene"},
+    {"Millions",                            Masculine, u"2000000",       u"tweemiljoen "},
+    {"ExactThousandMillion",                Masculine, u"1000000000",    u"eenduizendmiljoen "},
+    {"ThousandMillionsNothingBelow",        Masculine, u"2000000000",    u"tweeduizendmiljoen "},
+    {"ThousandMillionsThenThousandsOnly",   Masculine, u"2000001000",    u"tweeduizendmiljoen eenduizend "},
+    {"OneThousandMillionThenThousandsOnly", Masculine, u"1000001000",    u"eenduizendmiljoen eenduizend "},
+    {"ThousandsThenOneMillion",             Masculine, u"2001000000",    u"tweeduizend eenmiljoen "},
+    {"ThousandsThenOneMillionIsMasculine",  Feminine,  u"2001000000",    u"tweeduizend eenmiljoen "},
+    {"OneThousandThenOneMillion",           Masculine, u"1001000000",    u"eenduizend eenmiljoen "},
+    {"ThousandsThenMillions",               Masculine, u"2002000000",    u"tweeduizend tweemiljoen "},
+    {"ThousandsThenHundredsOfMillions",     Masculine, u"2500000000",    u"tweeduizend vijfhonderdmiljoen "},
+    {"ExactBiljoen",                        Masculine, u"1000000000000", u"eenbiljoen "},
+    {"Biljoenen",                           Masculine, u"3000000000000", u"driebiljoen "},
+    {"MinusWordBringsItsBlank",             Masculine, u"-5",            u"minus vijf"},
+    {"Zero",                                Masculine, u"0",             u"null"},
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Dutch, DutchSpellTest, ::testing::ValuesIn(DutchCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Dutch, DutchSpellTest, ::testing::ValuesIn(DutchCases), CaseName<TSpellingCase>);
 
 TEST(DutchWordsTest, UnitBeforeTensRowsJoinUnitEnAndTens)
 {

@@ -1,42 +1,21 @@
 // Esperanto words: every word stands apart with its own blank, the same words in every gender.
-#include "TestSpeller.h"
+#include "SpellingTest.h"
 #include "WordData.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
 
 namespace
 {
 constexpr int Esperanto = 7;
-const char* const GenderNames[3] = {"Feminine", "Masculine", "Neuter"};
 
-struct TSpellCase
-{
-    const char* Name;
-    const char16_t* Number;
-    const char16_t* Words;
-};
-
-void PrintTo(const TSpellCase& Case, std::ostream* Out)
-{
-    *Out << Case.Name;
-}
+using EsperantoSpell = TSpellingTest<TCaseInGender>;
 
 // Esperanto has no gender forms: every case must read the same in all three genders.
-class EsperantoSpell : public ::testing::TestWithParam<std::tuple<TSpellCase, int>>
-{
-};
-
 TEST_P(EsperantoSpell, WordsInEveryGender)
 {
-    const auto& [Case, Gender] = GetParam();
-    TTestSpeller Speller(Esperanto, Gender);
-    EXPECT_EQ(Speller.Spell(Case.Number), UnicodeString(Case.Words));
+    ExpectSpelling(Esperanto);
 }
 
 // clang-format off
-const TSpellCase SpellCases[] = {
+constexpr TEveryGenderCase SpellCases[] = {
     {"One",                     u"1",             u"unu"},
     {"Ten",                     u"10",            u"dek"},
     {"TeenIsTenThenUnit",       u"11",            u"dek unu"},
@@ -60,51 +39,29 @@ const TSpellCase SpellCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Cases, EsperantoSpell,
-                         ::testing::Combine(::testing::ValuesIn(SpellCases), ::testing::Values(0, 1, 2)),
-                         [](const auto& Info)
-                         {
-                             return std::string(std::get<0>(Info.param).Name) + "_" +
-                                    GenderNames[std::get<1>(Info.param)];
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, EsperantoSpell, InEveryGender(SpellCases), CaseAndGenderName);
 
-struct TRowCase
-{
-    const char* Name;
-    int Row;
-    const char16_t* Word;
-};
-
-void PrintTo(const TRowCase& Case, std::ostream* Out)
-{
-    *Out << Case.Name;
-}
-
-class EsperantoUnitsRow : public ::testing::TestWithParam<TRowCase>
-{
-};
+using EsperantoUnitsRow = TUnitsCellTest;
 
 TEST_P(EsperantoUnitsRow, MatchesRule)
 {
-    const TLanguageWords Words(Esperanto);
-    EXPECT_EQ(UnicodeString(Words.Units[GetParam().Row][0].View()), UnicodeString(GetParam().Word));
+    ExpectCell(Esperanto);
 }
 
 // clang-format off
-const TRowCase UnitsRows[] = {
-    {"UnitWord",           5,  u" kvin"},
-    {"UnitWithUmlaut",     9,  u" naü"},
-    {"TenWord",            10, u" dek"},
-    {"TeenKeepsUnitBlank", 19, u" dek naü"},
-    {"TensDigitThenDek",   70, u" sepdek"},
-    {"TensWithUmlaut",     90, u" naüdek"},
-    {"TensThenUnit",       57, u" kvindek sep"},
-    {"LastRow",            99, u" naüdek naü"},
+constexpr TUnitsCellCase UnitsRows[] = {
+    {"UnitWord",           5,  0, u" kvin"},
+    {"UnitWithUmlaut",     9,  0, u" naü"},
+    {"TenWord",            10, 0, u" dek"},
+    {"TeenKeepsUnitBlank", 19, 0, u" dek naü"},
+    {"TensDigitThenDek",   70, 0, u" sepdek"},
+    {"TensWithUmlaut",     90, 0, u" naüdek"},
+    {"TensThenUnit",       57, 0, u" kvindek sep"},
+    {"LastRow",            99, 0, u" naüdek naü"},
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Rows, EsperantoUnitsRow, ::testing::ValuesIn(UnitsRows),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Rows, EsperantoUnitsRow, ::testing::ValuesIn(UnitsRows), CaseName<TUnitsCellCase>);
 
 TEST(EsperantoWords, UmlautIsPrecomposed)
 {
@@ -117,18 +74,12 @@ TEST(EsperantoWords, HundredsScalesAndOneScaleWords)
     const TLanguageWords Words(Esperanto);
     const char16_t* const Hundreds[10] = {u"",          u" cent",     u" ducent",  u" tricent", u" kvarcent",
                                           u" kvincent", u" sescent",  u" sepcent", u" okcent",  u" naücent"};
-    for (int H = 0; H < 10; ++H)
-    {
-        EXPECT_EQ(UnicodeString(Words.Hundreds[H][0].View()), UnicodeString(Hundreds[H])) << "row " << H;
-        EXPECT_EQ(UnicodeString(Words.HundredsFollowed[H][0].View()), UnicodeString(Hundreds[H])) << "row " << H;
-    }
+    ExpectColumnZero(Words.Hundreds, Hundreds, "Hundreds");
+    ExpectColumnZero(Words.HundredsFollowed, Hundreds, "HundredsFollowed");
     const char16_t* const OneScale[5] = {u" unu", u" mil", u" unu miliono", u" unu miliardo", u" unu duiliono"};
     const char16_t* const Scales[5] = {u"", u" mil", u" milionoj", u" miliardoj", u" duilionoj"};
-    for (int K = 0; K < 5; ++K)
-    {
-        EXPECT_EQ(UnicodeString(Words.OneScale[K][0].View()), UnicodeString(OneScale[K])) << "row " << K;
-        EXPECT_EQ(UnicodeString(Words.Scales[K].View()), UnicodeString(Scales[K])) << "row " << K;
-    }
+    ExpectColumnZero(Words.OneScale, OneScale, "OneScale");
+    ExpectScales(Words.Scales, Scales);
 }
 
 TEST(EsperantoWords, HundredsServeAsHundredsFollowed)
@@ -140,17 +91,6 @@ TEST(EsperantoWords, HundredsServeAsHundredsFollowed)
 
 TEST(EsperantoWords, OnlyColumnZeroIsFilled)
 {
-    const TLanguageWords Words(Esperanto);
-    EXPECT_TRUE(Words.Units[0][0].IsEmpty());
-    EXPECT_TRUE(Words.Hundreds[0][0].IsEmpty());
-    for (int G = 1; G < 3; ++G)
-    {
-        for (int R = 0; R < 100; ++R)
-            EXPECT_TRUE(Words.Units[R][G].IsEmpty()) << "Units row " << R << " column " << G;
-        for (int R = 0; R < 10; ++R)
-            EXPECT_TRUE(Words.Hundreds[R][G].IsEmpty() && Words.HundredsFollowed[R][G].IsEmpty()) << "row " << R;
-        for (int R = 0; R < 5; ++R)
-            EXPECT_TRUE(Words.OneScale[R][G].IsEmpty()) << "OneScale row " << R << " column " << G;
-    }
+    ExpectOnlyColumnZeroFilled(TLanguageWords(Esperanto));
 }
 } // namespace

@@ -1,42 +1,21 @@
 // Finnish words: everything below a million compounds into one word, the same words in every gender.
-#include "TestSpeller.h"
+#include "SpellingTest.h"
 #include "WordData.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
 
 namespace
 {
 constexpr int Finnish = 8;
-const char* const GenderNames[3] = {"Feminine", "Masculine", "Neuter"};
 
-struct TSpellCase
-{
-    const char* Name;
-    const char16_t* Number;
-    const char16_t* Words;
-};
-
-void PrintTo(const TSpellCase& Case, std::ostream* Out)
-{
-    *Out << Case.Name;
-}
+using FinnishSpell = TSpellingTest<TCaseInGender>;
 
 // Finnish has no gender forms: every case must read the same in all three genders.
-class FinnishSpell : public ::testing::TestWithParam<std::tuple<TSpellCase, int>>
-{
-};
-
 TEST_P(FinnishSpell, WordsInEveryGender)
 {
-    const auto& [Case, Gender] = GetParam();
-    TTestSpeller Speller(Finnish, Gender);
-    EXPECT_EQ(Speller.Spell(Case.Number), UnicodeString(Case.Words));
+    ExpectSpelling(Finnish);
 }
 
 // clang-format off
-const TSpellCase SpellCases[] = {
+constexpr TEveryGenderCase SpellCases[] = {
     {"One",                         u"1",             u"yksi"},
     {"EightAlone",                  u"8",             u"kahdeksan"},
     {"Ten",                         u"10",            u"kymmenen"},
@@ -60,53 +39,31 @@ const TSpellCase SpellCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Cases, FinnishSpell,
-                         ::testing::Combine(::testing::ValuesIn(SpellCases), ::testing::Values(0, 1, 2)),
-                         [](const auto& Info)
-                         {
-                             return std::string(std::get<0>(Info.param).Name) + "_" +
-                                    GenderNames[std::get<1>(Info.param)];
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, FinnishSpell, InEveryGender(SpellCases), CaseAndGenderName);
 
-struct TRowCase
-{
-    const char* Name;
-    int Row;
-    const char16_t* Word;
-};
-
-void PrintTo(const TRowCase& Case, std::ostream* Out)
-{
-    *Out << Case.Name;
-}
-
-class FinnishUnitsRow : public ::testing::TestWithParam<TRowCase>
-{
-};
+using FinnishUnitsRow = TUnitsCellTest;
 
 TEST_P(FinnishUnitsRow, MatchesRule)
 {
-    const TLanguageWords Words(Finnish);
-    EXPECT_EQ(UnicodeString(Words.Units[GetParam().Row][0].View()), UnicodeString(GetParam().Word));
+    ExpectCell(Finnish);
 }
 
 // clang-format off
-const TRowCase UnitsRows[] = {
-    {"UnitWord",                4,  u"neljä"},
-    {"EightWord",               8,  u"kahdeksan"},
-    {"TenWord",                 10, u"kymmenen"},
-    {"TeenIsUnitThenToista",    13, u"kolmetoista"},
-    {"TeenWithFullEight",       18, u"kahdeksantoista"},
-    {"TensIsStemThenKymmenta",  30, u"kolmekymmentä"},
-    {"EightyUsesStem",          80, u"kahdesankymmentä"},
-    {"TensThenUnit",            21, u"kaksikymmentäyksi"},
-    {"UnitEightUsesStem",       28, u"kaksikymmentäkahdesan"},
-    {"NinesKeepFullWord",       99, u"yhdeksänkymmentäyhdeksän"},
+constexpr TUnitsCellCase UnitsRows[] = {
+    {"UnitWord",               4,  0, u"neljä"},
+    {"EightWord",              8,  0, u"kahdeksan"},
+    {"TenWord",                10, 0, u"kymmenen"},
+    {"TeenIsUnitThenToista",   13, 0, u"kolmetoista"},
+    {"TeenWithFullEight",      18, 0, u"kahdeksantoista"},
+    {"TensIsStemThenKymmenta", 30, 0, u"kolmekymmentä"},
+    {"EightyUsesStem",         80, 0, u"kahdesankymmentä"},
+    {"TensThenUnit",           21, 0, u"kaksikymmentäyksi"},
+    {"UnitEightUsesStem",      28, 0, u"kaksikymmentäkahdesan"},
+    {"NinesKeepFullWord",      99, 0, u"yhdeksänkymmentäyhdeksän"},
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Rows, FinnishUnitsRow, ::testing::ValuesIn(UnitsRows),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Rows, FinnishUnitsRow, ::testing::ValuesIn(UnitsRows), CaseName<TUnitsCellCase>);
 
 TEST(FinnishWords, Row77IsTheLongestWordAndFitsItsCell)
 {
@@ -121,18 +78,12 @@ TEST(FinnishWords, HundredsScalesAndOneScaleWords)
     const char16_t* const Hundreds[10] = {
         u"",           u"sata",       u"kaksisataa",     u"kolmesataa",    u"neljäsataa",
         u"viisisataa", u"kuusisataa", u"seitsemänsataa", u"kahdesansataa", u"yhdeksänsataa"};
-    for (int H = 0; H < 10; ++H)
-    {
-        EXPECT_EQ(UnicodeString(Words.Hundreds[H][0].View()), UnicodeString(Hundreds[H])) << "row " << H;
-        EXPECT_EQ(UnicodeString(Words.HundredsFollowed[H][0].View()), UnicodeString(Hundreds[H])) << "row " << H;
-    }
+    ExpectColumnZero(Words.Hundreds, Hundreds, "Hundreds");
+    ExpectColumnZero(Words.HundredsFollowed, Hundreds, "HundredsFollowed");
     const char16_t* const OneScale[5] = {u"yksi", u"tuhat", u" miljoona", u" miljardi", u" biljoona"};
     const char16_t* const Scales[5] = {u"", u"tuhatta", u" miljoonaa", u" miljardia", u" biljoonaa"};
-    for (int K = 0; K < 5; ++K)
-    {
-        EXPECT_EQ(UnicodeString(Words.OneScale[K][0].View()), UnicodeString(OneScale[K])) << "row " << K;
-        EXPECT_EQ(UnicodeString(Words.Scales[K].View()), UnicodeString(Scales[K])) << "row " << K;
-    }
+    ExpectColumnZero(Words.OneScale, OneScale, "OneScale");
+    ExpectScales(Words.Scales, Scales);
 }
 
 TEST(FinnishWords, HundredsServeAsHundredsFollowed)
@@ -144,17 +95,6 @@ TEST(FinnishWords, HundredsServeAsHundredsFollowed)
 
 TEST(FinnishWords, OnlyColumnZeroIsFilled)
 {
-    const TLanguageWords Words(Finnish);
-    EXPECT_TRUE(Words.Units[0][0].IsEmpty());
-    EXPECT_TRUE(Words.Hundreds[0][0].IsEmpty());
-    for (int G = 1; G < 3; ++G)
-    {
-        for (int R = 0; R < 100; ++R)
-            EXPECT_TRUE(Words.Units[R][G].IsEmpty()) << "Units row " << R << " column " << G;
-        for (int R = 0; R < 10; ++R)
-            EXPECT_TRUE(Words.Hundreds[R][G].IsEmpty() && Words.HundredsFollowed[R][G].IsEmpty()) << "row " << R;
-        for (int R = 0; R < 5; ++R)
-            EXPECT_TRUE(Words.OneScale[R][G].IsEmpty()) << "OneScale row " << R << " column " << G;
-    }
+    ExpectOnlyColumnZeroFilled(TLanguageWords(Finnish));
 }
 } // namespace

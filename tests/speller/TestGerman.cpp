@@ -1,78 +1,56 @@
 // German words: one word below a million, "eine", "ein" or "eins" by gender, "dreissig" alone against
 // "dreißig" in its compounds, and million words that stand apart.
-#include "TestSpeller.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
+#include "SpellingTest.h"
 
 namespace
 {
 constexpr int German = 10;
-constexpr int Feminine = 0, Masculine = 1, Neuter = 2;
 
-UnicodeString Cell(const TCell& C)
-{
-    return UnicodeString(C.View());
-}
-
-struct TGermanCase
-{
-    int Gender;
-    const char16_t* Number;
-    const char16_t* Words;
-    const char* Name;
-};
-
-class GermanSpellTest : public ::testing::TestWithParam<TGermanCase>
-{
-};
+using GermanSpellTest = TSpellingTest<TSpellingCase>;
 
 TEST_P(GermanSpellTest, Spells)
 {
-    TTestSpeller Speller(German, GetParam().Gender, u'.', u',');
-    EXPECT_EQ(Speller.Spell(GetParam().Number), UnicodeString(GetParam().Words));
+    ExpectSpelling(German, u'.', u',');
 }
 
 // clang-format off
-constexpr TGermanCase GermanCases[] = {
-    {Feminine,  u"1",             u"eine",                                  "One_Feminine"},
-    {Masculine, u"1",             u"ein",                                   "One_Masculine"},
-    {Neuter,    u"1",             u"eins",                                  "One_Neuter"},
-    {Feminine,  u"101",           u"einhunderteine",                        "HundredThenOne_Feminine"},
-    {Masculine, u"101",           u"einhundertein",                         "HundredThenOne_Masculine"},
-    {Neuter,    u"101",           u"einhunderteins",                        "HundredThenOne_Neuter"},
-    {Feminine,  u"1001",          u"eintausendeine",                        "ThousandThenOne_Feminine"},
-    {Neuter,    u"1001",          u"eintausendeins",                        "ThousandThenOne_Neuter"},
-    {Neuter,    u"2",             u"zwei",                                  "Two_NeuterFallsBackToColumnZero"},
-    {Feminine,  u"21",            u"einundzwanzig",                         "CompoundOneIsEin_Feminine"},
-    {Masculine, u"12",            u"zwölf",                                 "Twelve"},
-    {Masculine, u"30",            u"dreissig",                              "ThirtyAloneWithDoubleS"},
-    {Masculine, u"31",            u"einunddreißig",                         "ThirtyOneWithSharpS"},
-    {Masculine, u"39",            u"neununddreißig",                        "ThirtyNineWithSharpS"},
-    {Masculine, u"99",            u"neunundneunzig",                        "UnitBeforeTens"},
-    {Masculine, u"100",           u"einhundert",                            "Hundred"},
-    {Masculine, u"1000",          u"eintausend",                            "Thousand"},
-    {Masculine, u"2000",          u"zweitausend",                           "CountCompoundsWithThousand"},
-    {Masculine, u"21000",         u"einundzwanzigtausend",                  "CompoundCountBeforeThousand"},
-    {Masculine, u"1234",          u"eintausendzweihundertvierunddreißig",   "ThousandsHundredsUnitsInOneWord"},
-    {Masculine, u"1000000",       u"eine million",                          "MillionSaysEineInEveryGender"},
-    {Feminine,  u"1000001",       u"eine millioneine",                      "OneMillionRunsIntoWhatFollows"},
-    {Masculine, u"1234567",       u"eine millionzweihundertvierunddreißigtausendfünfhundertsiebenundsechzig",
-                                                                            "OneMillionThenThousands"},
-    {Masculine, u"2000000",       u"zwei millionen ",                       "MillionsKeepTrailingBlank"},
-    {Masculine, u"2000005",       u"zwei millionen fünf",                   "MillionsThenUnits"},
-    {Masculine, u"1000000000",    u"eine milliarde",                        "OneMilliarde"},
-    {Masculine, u"3000000000",    u"drei milliarden ",                      "Milliarden"},
-    {Masculine, u"1000000000000", u"eine billion",                          "OneBillion"},
-    {Masculine, u"2000000000000", u"zwei billionen ",                       "Billionen"},
-    {Masculine, u"-21",           u"minus einundzwanzig",                   "MinusWordBringsItsBlank"},
-    {Masculine, u"0",             u"null",                                  "Zero"},
+constexpr TSpellingCase GermanCases[] = {
+    {"One_Feminine",                    Feminine,  u"1",             u"eine"},
+    {"One_Masculine",                   Masculine, u"1",             u"ein"},
+    {"One_Neuter",                      Neuter,    u"1",             u"eins"},
+    {"HundredThenOne_Feminine",         Feminine,  u"101",           u"einhunderteine"},
+    {"HundredThenOne_Masculine",        Masculine, u"101",           u"einhundertein"},
+    {"HundredThenOne_Neuter",           Neuter,    u"101",           u"einhunderteins"},
+    {"ThousandThenOne_Feminine",        Feminine,  u"1001",          u"eintausendeine"},
+    {"ThousandThenOne_Neuter",          Neuter,    u"1001",          u"eintausendeins"},
+    {"Two_NeuterFallsBackToColumnZero", Neuter,    u"2",             u"zwei"},
+    {"CompoundOneIsEin_Feminine",       Feminine,  u"21",            u"einundzwanzig"},
+    {"Twelve",                          Masculine, u"12",            u"zwölf"},
+    {"ThirtyAloneWithDoubleS",          Masculine, u"30",            u"dreissig"},
+    {"ThirtyOneWithSharpS",             Masculine, u"31",            u"einunddreißig"},
+    {"ThirtyNineWithSharpS",            Masculine, u"39",            u"neununddreißig"},
+    {"UnitBeforeTens",                  Masculine, u"99",            u"neunundneunzig"},
+    {"Hundred",                         Masculine, u"100",           u"einhundert"},
+    {"Thousand",                        Masculine, u"1000",          u"eintausend"},
+    {"CountCompoundsWithThousand",      Masculine, u"2000",          u"zweitausend"},
+    {"CompoundCountBeforeThousand",     Masculine, u"21000",         u"einundzwanzigtausend"},
+    {"ThousandsHundredsUnitsInOneWord", Masculine, u"1234",          u"eintausendzweihundertvierunddreißig"},
+    {"MillionSaysEineInEveryGender",    Masculine, u"1000000",       u"eine million"},
+    {"OneMillionRunsIntoWhatFollows",   Feminine,  u"1000001",       u"eine millioneine"},
+    {"OneMillionThenThousands",         Masculine, u"1234567",
+                                        u"eine millionzweihundertvierunddreißigtausendfünfhundertsiebenundsechzig"},
+    {"MillionsKeepTrailingBlank",       Masculine, u"2000000",       u"zwei millionen "},
+    {"MillionsThenUnits",               Masculine, u"2000005",       u"zwei millionen fünf"},
+    {"OneMilliarde",                    Masculine, u"1000000000",    u"eine milliarde"},
+    {"Milliarden",                      Masculine, u"3000000000",    u"drei milliarden "},
+    {"OneBillion",                      Masculine, u"1000000000000", u"eine billion"},
+    {"Billionen",                       Masculine, u"2000000000000", u"zwei billionen "},
+    {"MinusWordBringsItsBlank",         Masculine, u"-21",           u"minus einundzwanzig"},
+    {"Zero",                            Masculine, u"0",             u"null"},
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(German, GermanSpellTest, ::testing::ValuesIn(GermanCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(German, GermanSpellTest, ::testing::ValuesIn(GermanCases), CaseName<TSpellingCase>);
 
 TEST(GermanWordsTest, UnitBeforeTensRowsJoinUnitUndAndTens)
 {

@@ -1,42 +1,21 @@
 // Hungarian words: compounded units and tens, blank-led hundreds, blank-ended scale words, no genders.
-#include "TestSpeller.h"
+#include "SpellingTest.h"
 #include "WordData.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
 
 namespace
 {
 constexpr int Hungarian = 12;
-const char* const GenderNames[3] = {"Feminine", "Masculine", "Neuter"};
 
-struct TSpellCase
-{
-    const char* Name;
-    const char16_t* Number;
-    const char16_t* Words;
-};
-
-void PrintTo(const TSpellCase& Case, std::ostream* Out)
-{
-    *Out << Case.Name;
-}
+using HungarianSpell = TSpellingTest<TCaseInGender>;
 
 // Hungarian has no gender forms: every case must read the same in all three genders.
-class HungarianSpell : public ::testing::TestWithParam<std::tuple<TSpellCase, int>>
-{
-};
-
 TEST_P(HungarianSpell, WordsInEveryGender)
 {
-    const auto& [Case, Gender] = GetParam();
-    TTestSpeller Speller(Hungarian, Gender);
-    EXPECT_EQ(Speller.Spell(Case.Number), UnicodeString(Case.Words));
+    ExpectSpelling(Hungarian);
 }
 
 // clang-format off
-const TSpellCase SpellCases[] = {
+constexpr TEveryGenderCase SpellCases[] = {
     {"One",                          u"1",             u"egy"},
     {"TenWithoutAccent",             u"10",            u"tiz"},
     {"TeenCompounds",                u"12",            u"tizenkettő"},
@@ -60,54 +39,32 @@ const TSpellCase SpellCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Cases, HungarianSpell,
-                         ::testing::Combine(::testing::ValuesIn(SpellCases), ::testing::Values(0, 1, 2)),
-                         [](const auto& Info)
-                         {
-                             return std::string(std::get<0>(Info.param).Name) + "_" +
-                                    GenderNames[std::get<1>(Info.param)];
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, HungarianSpell, InEveryGender(SpellCases), CaseAndGenderName);
 
-struct TRowCase
-{
-    const char* Name;
-    int Row;
-    const char16_t* Word;
-};
-
-void PrintTo(const TRowCase& Case, std::ostream* Out)
-{
-    *Out << Case.Name;
-}
-
-class HungarianUnitsRow : public ::testing::TestWithParam<TRowCase>
-{
-};
+using HungarianUnitsRow = TUnitsCellTest;
 
 TEST_P(HungarianUnitsRow, MatchesRule)
 {
-    const TLanguageWords Words(Hungarian);
-    EXPECT_EQ(UnicodeString(Words.Units[GetParam().Row][0].View()), UnicodeString(GetParam().Word));
+    ExpectCell(Hungarian);
 }
 
 // clang-format off
-const TRowCase UnitsRows[] = {
-    {"UnitWord",             5,  u"öt"},
-    {"TenWord",              10, u"tiz"},
-    {"TeenWithTizen",        19, u"tizenkilenc"},
-    {"TwentyWord",           20, u"húsz"},
-    {"TwentiesWithHuszon",   29, u"huszonkilenc"},
-    {"ThirtyOneFromTens",    31, u"harmincegy"},
-    {"Row38HasNoBlank",      38, u"harmincnyolc"},
-    {"Row39HasLeadingBlank", 39, u" harminckilenc"},
-    {"Row40HasNoBlank",      40, u"negyven"},
-    {"TensThenUnit",         57, u"ötvenhét"},
-    {"LastRow",              99, u"kilencvenkilenc"},
+constexpr TUnitsCellCase UnitsRows[] = {
+    {"UnitWord",             5,  0, u"öt"},
+    {"TenWord",              10, 0, u"tiz"},
+    {"TeenWithTizen",        19, 0, u"tizenkilenc"},
+    {"TwentyWord",           20, 0, u"húsz"},
+    {"TwentiesWithHuszon",   29, 0, u"huszonkilenc"},
+    {"ThirtyOneFromTens",    31, 0, u"harmincegy"},
+    {"Row38HasNoBlank",      38, 0, u"harmincnyolc"},
+    {"Row39HasLeadingBlank", 39, 0, u" harminckilenc"},
+    {"Row40HasNoBlank",      40, 0, u"negyven"},
+    {"TensThenUnit",         57, 0, u"ötvenhét"},
+    {"LastRow",              99, 0, u"kilencvenkilenc"},
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Rows, HungarianUnitsRow, ::testing::ValuesIn(UnitsRows),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Rows, HungarianUnitsRow, ::testing::ValuesIn(UnitsRows), CaseName<TUnitsCellCase>);
 
 TEST(HungarianWords, OnlyRow39BeginsWithBlank)
 {
@@ -134,26 +91,12 @@ TEST(HungarianWords, ScaleWordsEndWithBlank)
     const TLanguageWords Words(Hungarian);
     const char16_t* const OneScale[5] = {u"egy", u"ezer ", u"egymillió ", u"egymilliárd ", u"egybillió "};
     const char16_t* const Scales[5] = {u"", u"ezer ", u"millió ", u"milliárd ", u"billió "};
-    for (int K = 0; K < 5; ++K)
-    {
-        EXPECT_EQ(UnicodeString(Words.OneScale[K][0].View()), UnicodeString(OneScale[K])) << "row " << K;
-        EXPECT_EQ(UnicodeString(Words.Scales[K].View()), UnicodeString(Scales[K])) << "row " << K;
-    }
+    ExpectColumnZero(Words.OneScale, OneScale, "OneScale");
+    ExpectScales(Words.Scales, Scales);
 }
 
 TEST(HungarianWords, OnlyColumnZeroIsFilled)
 {
-    const TLanguageWords Words(Hungarian);
-    EXPECT_TRUE(Words.Units[0][0].IsEmpty());
-    EXPECT_TRUE(Words.Hundreds[0][0].IsEmpty());
-    for (int G = 1; G < 3; ++G)
-    {
-        for (int R = 0; R < 100; ++R)
-            EXPECT_TRUE(Words.Units[R][G].IsEmpty()) << "Units row " << R << " column " << G;
-        for (int R = 0; R < 10; ++R)
-            EXPECT_TRUE(Words.Hundreds[R][G].IsEmpty() && Words.HundredsFollowed[R][G].IsEmpty()) << "row " << R;
-        for (int R = 0; R < 5; ++R)
-            EXPECT_TRUE(Words.OneScale[R][G].IsEmpty()) << "OneScale row " << R << " column " << G;
-    }
+    ExpectOnlyColumnZeroFilled(TLanguageWords(Hungarian));
 }
 } // namespace

@@ -1,9 +1,7 @@
 // Italian words: one written as "una", "un" or "uno" by gender, tens and units written as one word with
 // the vowel elided, and the same hundreds whether more follows or not.
-#include "TestSpeller.h"
+#include "SpellingTest.h"
 #include "WordData.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
@@ -12,66 +10,48 @@
 namespace
 {
 constexpr int Italian = 13;
-constexpr int Feminine = 0, Masculine = 1, Neuter = 2;
 
-UnicodeString Cell(const TCell& C)
-{
-    return UnicodeString(C.View());
-}
-
-struct TItalianCase
-{
-    const char16_t* Number;
-    int Gender;
-    const char16_t* Words;
-    const char* Name;
-};
-
-class ItalianSpellTest : public ::testing::TestWithParam<TItalianCase>
-{
-};
+using ItalianSpellTest = TSpellingTest<TSpellingCase>;
 
 TEST_P(ItalianSpellTest, Spells)
 {
-    TTestSpeller Speller(Italian, GetParam().Gender, u'.', u',');
-    EXPECT_EQ(Speller.Spell(GetParam().Number), UnicodeString(GetParam().Words));
+    ExpectSpelling(Italian, u'.', u',');
 }
 
 // clang-format off
-constexpr TItalianCase ItalianCases[] = {
-    {u"0",             Neuter,    u"zero",                         "Zero"},
-    {u"1",             Feminine,  u"una",                          "OneFeminine"},
-    {u"1",             Masculine, u"un",                           "OneMasculine"},
-    {u"1",             Neuter,    u"uno",                          "OneNeuter"},
-    {u"10",            Masculine, u"diece",                        "TenAsWritten"},
-    {u"17",            Neuter,    u"diciasette",                   "SeventeenAsWritten"},
-    {u"21",            Feminine,  u"ventuna",                      "TwentyOneFeminine"},
-    {u"21",            Masculine, u"ventun",                       "TwentyOneMasculine"},
-    {u"21",            Neuter,    u"ventuno",                      "TwentyOneNeuter"},
-    {u"23",            Neuter,    u"ventitre",                     "TwentyThreeNeuterReadsFeminine"},
-    {u"28",            Masculine, u"ventotto",                     "EightElidesTheVowel"},
-    {u"91",            Neuter,    u"novantuno",                    "NinetyOneNeuter"},
-    {u"99",            Feminine,  u"novantanove",                  "NinetyNine"},
-    {u"100",           Feminine,  u"cento",                        "Hundred"},
-    {u"101",           Neuter,    u"cento uno",                    "HundredFollowedIsTheSameWord"},
-    {u"200",           Feminine,  u"due cento",                    "TwoHundredWithInnerBlank"},
-    {u"321",           Feminine,  u"trecento ventuna",             "HundredsThenUnits"},
-    {u"1000",          Feminine,  u"mille",                        "Thousand"},
-    {u"2001",          Feminine,  u"due mila una",                 "ThousandsThenFeminineOne"},
-    {u"21000",         Feminine,  u"ventun mila",                  "ThousandsCountedInMasculine"},
-    {u"1000000",       Feminine,  u"un milione",                   "OneMillion"},
-    {u"2000000",       Feminine,  u"due milioni",                  "Millions"},
-    {u"1000000000",    Feminine,  u"un miliardo",                  "OneMilliard"},
-    {u"1001000000",    Feminine,  u"un miliardo un milione",       "MilliardThenMillion"},
-    {u"2000000000",    Feminine,  u"due miliardi",                 "Milliards"},
-    {u"1000000000000", Feminine,  u"un billón",                    "OneBillionAsWritten"},
-    {u"2000000000000", Feminine,  u"due billoni",                  "Billions"},
-    {u"-5",            Feminine,  u"meno cinque",                  "NegativeSingleBlank"},
+constexpr TSpellingCase ItalianCases[] = {
+    {"Zero",                           Neuter,    u"0",             u"zero"},
+    {"OneFeminine",                    Feminine,  u"1",             u"una"},
+    {"OneMasculine",                   Masculine, u"1",             u"un"},
+    {"OneNeuter",                      Neuter,    u"1",             u"uno"},
+    {"TenAsWritten",                   Masculine, u"10",            u"diece"},
+    {"SeventeenAsWritten",             Neuter,    u"17",            u"diciasette"},
+    {"TwentyOneFeminine",              Feminine,  u"21",            u"ventuna"},
+    {"TwentyOneMasculine",             Masculine, u"21",            u"ventun"},
+    {"TwentyOneNeuter",                Neuter,    u"21",            u"ventuno"},
+    {"TwentyThreeNeuterReadsFeminine", Neuter,    u"23",            u"ventitre"},
+    {"EightElidesTheVowel",            Masculine, u"28",            u"ventotto"},
+    {"NinetyOneNeuter",                Neuter,    u"91",            u"novantuno"},
+    {"NinetyNine",                     Feminine,  u"99",            u"novantanove"},
+    {"Hundred",                        Feminine,  u"100",           u"cento"},
+    {"HundredFollowedIsTheSameWord",   Neuter,    u"101",           u"cento uno"},
+    {"TwoHundredWithInnerBlank",       Feminine,  u"200",           u"due cento"},
+    {"HundredsThenUnits",              Feminine,  u"321",           u"trecento ventuna"},
+    {"Thousand",                       Feminine,  u"1000",          u"mille"},
+    {"ThousandsThenFeminineOne",       Feminine,  u"2001",          u"due mila una"},
+    {"ThousandsCountedInMasculine",    Feminine,  u"21000",         u"ventun mila"},
+    {"OneMillion",                     Feminine,  u"1000000",       u"un milione"},
+    {"Millions",                       Feminine,  u"2000000",       u"due milioni"},
+    {"OneMilliard",                    Feminine,  u"1000000000",    u"un miliardo"},
+    {"MilliardThenMillion",            Feminine,  u"1001000000",    u"un miliardo un milione"},
+    {"Milliards",                      Feminine,  u"2000000000",    u"due miliardi"},
+    {"OneBillionAsWritten",            Feminine,  u"1000000000000", u"un billón"},
+    {"Billions",                       Feminine,  u"2000000000000", u"due billoni"},
+    {"NegativeSingleBlank",            Feminine,  u"-5",            u"meno cinque"},
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Italian, ItalianSpellTest, ::testing::ValuesIn(ItalianCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Italian, ItalianSpellTest, ::testing::ValuesIn(ItalianCases), CaseName<TSpellingCase>);
 
 // 21 to 99 off the tens: tens and unit as one word; before a unit beginning with a vowel (uno,
 // otto) the tens drop their last letter. One is built in every gender.
@@ -97,34 +77,6 @@ TEST(ItalianWordsTest, CompoundsWriteTensAndUnitTogether)
 TEST(ItalianWordsTest, HundredsServeAsHundredsFollowed)
 {
     EXPECT_EQ(LanguageData(Italian)->HundredsFollowed, LanguageData(Italian)->Hundreds);
-}
-
-// The filled cells of gender column G ("Units 21"), each checked for its blanks: one in front,
-// none at the end, none doubled.
-std::vector<std::string> FilledCells(const TLanguageWords& Words, int G)
-{
-    std::vector<std::string> Names;
-    auto Visit = [&](const TCell& C, const char* Table, int Row)
-    {
-        const std::u16string_view Text = C.View();
-        if (Text.empty())
-            return;
-        Names.push_back(Table + std::to_string(Row));
-        EXPECT_TRUE(Text.size() >= 2 && Text[0] == u' ' && Text[1] != u' ' && Text.back() != u' ' &&
-                    Text.find(u"  ") == std::u16string_view::npos)
-            << Names.back() << " column " << G;
-    };
-    for (int R = 0; R < 100; ++R)
-        Visit(Words.Units[R][G], "Units ", R);
-    for (int R = 0; R < 10; ++R)
-        Visit(Words.Hundreds[R][G], "Hundreds ", R);
-    for (int R = 0; R < 10; ++R)
-        Visit(Words.HundredsFollowed[R][G], "HundredsFollowed ", R);
-    for (int R = 0; R < 5; ++R)
-        Visit(Words.OneScale[R][G], "OneScale ", R);
-    for (int R = 0; G == 0 && R < 5; ++R)
-        Visit(Words.Scales[R], "Scales ", R);
-    return Names;
 }
 
 TEST(ItalianWordsTest, BlanksAndFilledGenderColumns)

@@ -1,10 +1,8 @@
 // Portuguese (Br) and (Pt) words: compounds joined by " e", "cem" against "cento e", feminine and
 // masculine forms; the two differ in four teens and in the words from 10^9 up, and Pt says 10^9 as a
 // thousand millions.
-#include "TestSpeller.h"
+#include "SpellingTest.h"
 #include "WordData.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -12,84 +10,76 @@
 namespace
 {
 constexpr int Br = 17, Pt = 18;
-constexpr int Feminine = 0, Masculine = 1, Neuter = 2;
 
-UnicodeString Cell(const TCell& C)
-{
-    return UnicodeString(C.View());
-}
-
+// A number spelled in one gender by one of the two variants.
 struct TPortugueseCase
 {
-    int Language;
-    const char16_t* Number;
-    int Gender;
-    const char16_t* Words;
     const char* Name;
+    int Language;
+    int Gender;
+    const char16_t* Number;
+    const char16_t* Words;
 };
 
-class PortugueseSpellTest : public ::testing::TestWithParam<TPortugueseCase>
-{
-};
+using PortugueseSpellTest = TSpellingTest<TPortugueseCase>;
 
 TEST_P(PortugueseSpellTest, Spells)
 {
-    TTestSpeller Speller(GetParam().Language, GetParam().Gender, u'.', u',');
-    EXPECT_EQ(Speller.Spell(GetParam().Number), UnicodeString(GetParam().Words));
+    ExpectSpelling(GetParam().Language, u'.', u',');
 }
 
 // clang-format off
 constexpr TPortugueseCase PortugueseCases[] = {
-    {Br, u"0",             Feminine,  u"zero",                          "BrZero"},
-    {Br, u"1",             Feminine,  u"uma",                           "BrOneFeminine"},
-    {Br, u"1",             Masculine, u"um",                            "BrOneMasculine"},
-    {Br, u"1",             Neuter,    u"um",                            "BrOneNeuterReadsMasculine"},
-    {Pt, u"2",             Feminine,  u"duas",                          "PtTwoFeminine"},
-    {Pt, u"2",             Neuter,    u"dois",                          "PtTwoNeuterReadsMasculine"},
-    {Br, u"14",            Feminine,  u"quatorze",                      "BrFourteen"},
-    {Pt, u"14",            Feminine,  u"catorze",                       "PtFourteen"},
-    {Br, u"16",            Feminine,  u"dezesseis",                     "BrSixteen"},
-    {Pt, u"16",            Feminine,  u"dezasseis",                     "PtSixteen"},
-    {Br, u"17",            Masculine, u"dezessete",                     "BrSeventeen"},
-    {Pt, u"17",            Masculine, u"dezassete",                     "PtSeventeen"},
-    {Br, u"19",            Neuter,    u"dezenove",                      "BrNineteen"},
-    {Pt, u"19",            Neuter,    u"dezanove",                      "PtNineteen"},
-    {Br, u"21",            Feminine,  u"vinte e uma",                   "BrTwentyOneFeminine"},
-    {Pt, u"21",            Masculine, u"vinte e um",                    "PtTwentyOneMasculine"},
-    {Br, u"22",            Neuter,    u"vinte e dois",                  "BrTwentyTwoNeuterReadsMasculine"},
-    {Pt, u"23",            Masculine, u"vinte e três",                  "PtTwentyThreeMasculineReadsFeminine"},
-    {Br, u"59",            Feminine,  u"cinqüenta e nove",              "BrFiftiesWithDiaeresis"},
-    {Pt, u"50",            Feminine,  u"cinqüenta",                     "PtFiftyWithDiaeresis"},
-    {Br, u"100",           Masculine, u"cem",                           "BrExactHundredIsCem"},
-    {Pt, u"101",           Feminine,  u"cento e uma",                   "PtHundredFollowedIsCentoE"},
-    {Br, u"101",           Neuter,    u"cento e um",                    "BrHundredFollowedNeuter"},
-    {Br, u"200",           Feminine,  u"duzentas",                      "BrTwoHundredFeminine"},
-    {Pt, u"200",           Neuter,    u"duzentos",                      "PtTwoHundredNeuterReadsMasculine"},
-    {Br, u"222",           Feminine,  u"duzentas e vinte e duas",       "BrHundredsAndUnitsFeminine"},
-    {Pt, u"222",           Masculine, u"duzentos e vinte e dois",       "PtHundredsAndUnitsMasculine"},
-    {Br, u"1000",          Feminine,  u"mil",                           "BrThousand"},
-    {Br, u"2002",          Feminine,  u"dois mil duas",                 "BrThousandsMasculineUnitsFeminine"},
-    {Br, u"1000000",       Feminine,  u"um milhão",                     "BrOneMillion"},
-    {Pt, u"2000000",       Feminine,  u"dois milhões",                  "PtMillions"},
-    {Br, u"1000000000",    Feminine,  u"um bilhão",                     "BrOneBilhao"},
-    {Br, u"2000000000",    Feminine,  u"dois bilhões",                  "BrBilhoes"},
-    {Br, u"1001000000",    Feminine,  u"um bilhão um milhão",           "BrBilhaoThenMillion"},
-    {Br, u"1000000000000", Feminine,  u"um trilhão",                    "BrOneTrilhao"},
-    {Br, u"2000000000000", Feminine,  u"dois trilhões",                 "BrTrilhoes"},
-    {Pt, u"1000000000",    Feminine,  u"um milhar de milhão",           "PtExactThousandMillions"},
-    {Pt, u"2000000000",    Feminine,  u"dois milhares de milhão",       "PtThousandMillionsInOneWord"},
-    {Pt, u"2000001000",    Feminine,  u"dois milhares de milhão mil",   "PtThousandMillionsThenThousand"},
-    {Pt, u"2001000000",    Feminine,  u"dois mil um milhões",           "PtThousandsBeforeMillions"},
-    {Pt, u"1001000000",    Feminine,  u"mil um milhões",                "PtThousandAloneBeforeMillions"},
-    {Pt, u"2500000000",    Feminine,  u"dois mil quinhentos milhões",   "PtThousandsBeforeHundredsOfMillions"},
-    {Pt, u"1000000000000", Feminine,  u"um bilhão",                     "PtOneBilhao"},
-    {Pt, u"2000000000000", Feminine,  u"dois bilhões",                  "PtBilhoes"},
-    {Pt, u"-2",            Feminine,  u"menos duas",                    "PtNegative"},
+    {"BrZero",                              Br, Feminine,  u"0",             u"zero"},
+    {"BrOneFeminine",                       Br, Feminine,  u"1",             u"uma"},
+    {"BrOneMasculine",                      Br, Masculine, u"1",             u"um"},
+    {"BrOneNeuterReadsMasculine",           Br, Neuter,    u"1",             u"um"},
+    {"PtTwoFeminine",                       Pt, Feminine,  u"2",             u"duas"},
+    {"PtTwoNeuterReadsMasculine",           Pt, Neuter,    u"2",             u"dois"},
+    {"BrFourteen",                          Br, Feminine,  u"14",            u"quatorze"},
+    {"PtFourteen",                          Pt, Feminine,  u"14",            u"catorze"},
+    {"BrSixteen",                           Br, Feminine,  u"16",            u"dezesseis"},
+    {"PtSixteen",                           Pt, Feminine,  u"16",            u"dezasseis"},
+    {"BrSeventeen",                         Br, Masculine, u"17",            u"dezessete"},
+    {"PtSeventeen",                         Pt, Masculine, u"17",            u"dezassete"},
+    {"BrNineteen",                          Br, Neuter,    u"19",            u"dezenove"},
+    {"PtNineteen",                          Pt, Neuter,    u"19",            u"dezanove"},
+    {"BrTwentyOneFeminine",                 Br, Feminine,  u"21",            u"vinte e uma"},
+    {"PtTwentyOneMasculine",                Pt, Masculine, u"21",            u"vinte e um"},
+    {"BrTwentyTwoNeuterReadsMasculine",     Br, Neuter,    u"22",            u"vinte e dois"},
+    {"PtTwentyThreeMasculineReadsFeminine", Pt, Masculine, u"23",            u"vinte e três"},
+    {"BrFiftiesWithDiaeresis",              Br, Feminine,  u"59",            u"cinqüenta e nove"},
+    {"PtFiftyWithDiaeresis",                Pt, Feminine,  u"50",            u"cinqüenta"},
+    {"BrExactHundredIsCem",                 Br, Masculine, u"100",           u"cem"},
+    {"PtHundredFollowedIsCentoE",           Pt, Feminine,  u"101",           u"cento e uma"},
+    {"BrHundredFollowedNeuter",             Br, Neuter,    u"101",           u"cento e um"},
+    {"BrTwoHundredFeminine",                Br, Feminine,  u"200",           u"duzentas"},
+    {"PtTwoHundredNeuterReadsMasculine",    Pt, Neuter,    u"200",           u"duzentos"},
+    {"BrHundredsAndUnitsFeminine",          Br, Feminine,  u"222",           u"duzentas e vinte e duas"},
+    {"PtHundredsAndUnitsMasculine",         Pt, Masculine, u"222",           u"duzentos e vinte e dois"},
+    {"BrThousand",                          Br, Feminine,  u"1000",          u"mil"},
+    {"BrThousandsMasculineUnitsFeminine",   Br, Feminine,  u"2002",          u"dois mil duas"},
+    {"BrOneMillion",                        Br, Feminine,  u"1000000",       u"um milhão"},
+    {"PtMillions",                          Pt, Feminine,  u"2000000",       u"dois milhões"},
+    {"BrOneBilhao",                         Br, Feminine,  u"1000000000",    u"um bilhão"},
+    {"BrBilhoes",                           Br, Feminine,  u"2000000000",    u"dois bilhões"},
+    {"BrBilhaoThenMillion",                 Br, Feminine,  u"1001000000",    u"um bilhão um milhão"},
+    {"BrOneTrilhao",                        Br, Feminine,  u"1000000000000", u"um trilhão"},
+    {"BrTrilhoes",                          Br, Feminine,  u"2000000000000", u"dois trilhões"},
+    {"PtExactThousandMillions",             Pt, Feminine,  u"1000000000",    u"um milhar de milhão"},
+    {"PtThousandMillionsInOneWord",         Pt, Feminine,  u"2000000000",    u"dois milhares de milhão"},
+    {"PtThousandMillionsThenThousand",      Pt, Feminine,  u"2000001000",    u"dois milhares de milhão mil"},
+    {"PtThousandsBeforeMillions",           Pt, Feminine,  u"2001000000",    u"dois mil um milhões"},
+    {"PtThousandAloneBeforeMillions",       Pt, Feminine,  u"1001000000",    u"mil um milhões"},
+    {"PtThousandsBeforeHundredsOfMillions", Pt, Feminine,  u"2500000000",    u"dois mil quinhentos milhões"},
+    {"PtOneBilhao",                         Pt, Feminine,  u"1000000000000", u"um bilhão"},
+    {"PtBilhoes",                           Pt, Feminine,  u"2000000000000", u"dois bilhões"},
+    {"PtNegative",                          Pt, Feminine,  u"-2",            u"menos duas"},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Portuguese, PortugueseSpellTest, ::testing::ValuesIn(PortugueseCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+                         CaseName<TPortugueseCase>);
 
 // 21 to 99 off the tens: the tens word, " e", then the unit word with its blank; the masculine
 // column for the units one and two.
@@ -149,34 +139,6 @@ TEST(PortugueseWordsTest, VariantsDifferInFourTeensAndTheHighScales)
     }
     EXPECT_EQ(Differ, (std::vector<std::string>{"Units 14/0", "Units 16/0", "Units 17/0", "Units 19/0", "OneScale 3/0",
                                                 "Scales 3", "OneScale 4/0", "Scales 4"}));
-}
-
-// The filled cells of gender column G ("Units 21"), each checked for its blanks: one in front,
-// none at the end, none doubled.
-std::vector<std::string> FilledCells(const TLanguageWords& Words, int G)
-{
-    std::vector<std::string> Names;
-    auto Visit = [&](const TCell& C, const char* Table, int Row)
-    {
-        const std::u16string_view Text = C.View();
-        if (Text.empty())
-            return;
-        Names.push_back(Table + std::to_string(Row));
-        EXPECT_TRUE(Text.size() >= 2 && Text[0] == u' ' && Text[1] != u' ' && Text.back() != u' ' &&
-                    Text.find(u"  ") == std::u16string_view::npos)
-            << Names.back() << " column " << G;
-    };
-    for (int R = 0; R < 100; ++R)
-        Visit(Words.Units[R][G], "Units ", R);
-    for (int R = 0; R < 10; ++R)
-        Visit(Words.Hundreds[R][G], "Hundreds ", R);
-    for (int R = 0; R < 10; ++R)
-        Visit(Words.HundredsFollowed[R][G], "HundredsFollowed ", R);
-    for (int R = 0; R < 5; ++R)
-        Visit(Words.OneScale[R][G], "OneScale ", R);
-    for (int R = 0; G == 0 && R < 5; ++R)
-        Visit(Words.Scales[R], "Scales ", R);
-    return Names;
 }
 
 TEST(PortugueseWordsTest, BlanksAndFilledGenderColumns)

@@ -1,8 +1,6 @@
 // Spanish words: one as "una", "un" or "uno", the "veinti" words with their accents, "cien" against
 // "ciento", and 10^9 said as a thousand millions.
-#include "TestSpeller.h"
-
-#include <gtest/gtest.h>
+#include "SpellingTest.h"
 
 #include <string>
 #include <vector>
@@ -10,74 +8,56 @@
 namespace
 {
 constexpr int Spanish = 21;
-constexpr int Feminine = 0, Masculine = 1, Neuter = 2;
 
-UnicodeString Cell(const TCell& C)
-{
-    return UnicodeString(C.View());
-}
-
-struct TSpanishCase
-{
-    const char16_t* Number;
-    int Gender;
-    const char16_t* Words;
-    const char* Name;
-};
-
-class SpanishSpellTest : public ::testing::TestWithParam<TSpanishCase>
-{
-};
+using SpanishSpellTest = TSpellingTest<TSpellingCase>;
 
 TEST_P(SpanishSpellTest, Spells)
 {
-    TTestSpeller Speller(Spanish, GetParam().Gender, u' ', u',');
-    EXPECT_EQ(Speller.Spell(GetParam().Number), UnicodeString(GetParam().Words));
+    ExpectSpelling(Spanish, u' ', u',');
 }
 
 // clang-format off
-constexpr TSpanishCase SpanishCases[] = {
-    {u"0",             Masculine, u"cero",                          "Zero"},
-    {u"1",             Feminine,  u"una",                           "OneFeminine"},
-    {u"1",             Masculine, u"un",                            "OneMasculine"},
-    {u"1",             Neuter,    u"uno",                           "OneNeuter"},
-    {u"16",            Masculine, u"dieciséis",                     "SixteenWithAccent"},
-    {u"21",            Feminine,  u"veintiuna",                     "TwentyOneFeminine"},
-    {u"21",            Masculine, u"veintiún",                      "TwentyOneMasculineWithAccent"},
-    {u"21",            Neuter,    u"veintiuno",                     "TwentyOneNeuter"},
-    {u"22",            Masculine, u"veintidós",                     "TwentyTwoWithAccent"},
-    {u"23",            Neuter,    u"veintitrés",                    "TwentyThreeWithAccent"},
-    {u"24",            Feminine,  u"veinticuatro",                  "TwentyFourOneWord"},
-    {u"26",            Feminine,  u"veintiséis",                    "TwentySixWithAccent"},
-    {u"29",            Feminine,  u"veintinueve",                   "TwentyNine"},
-    {u"31",            Feminine,  u"treinta y una",                 "ThirtyOneFeminine"},
-    {u"31",            Masculine, u"treinta y un",                  "ThirtyOneMasculine"},
-    {u"31",            Neuter,    u"treinta y uno",                 "ThirtyOneNeuter"},
-    {u"99",            Masculine, u"noventa y nueve",               "NinetyNine"},
-    {u"100",           Neuter,    u"cien",                          "ExactHundredIsCien"},
-    {u"101",           Masculine, u"ciento un",                     "HundredFollowedIsCiento"},
-    {u"200",           Feminine,  u"doscientas",                    "TwoHundredFeminine"},
-    {u"200",           Neuter,    u"doscientos",                    "TwoHundredNeuterReadsMasculine"},
-    {u"521",           Feminine,  u"quinientas veintiuna",          "HundredsAndUnitsFeminine"},
-    {u"1000",          Masculine, u"mil",                           "Thousand"},
-    {u"21000",         Feminine,  u"veintiún mil",                  "ThousandsCountedInMasculine"},
-    {u"1000001",       Neuter,    u"un millón uno",                 "MillionThenNeuterOne"},
-    {u"1000000",       Masculine, u"un millón",                     "OneMillion"},
-    {u"2000000",       Masculine, u"dos millones",                  "Millions"},
-    {u"1000000000",    Masculine, u"mil millones",                  "ExactThousandMillions"},
-    {u"2000000000",    Masculine, u"dos mil millones",              "ThousandMillionsInOneWord"},
-    {u"2000001000",    Masculine, u"dos mil millones mil",          "ThousandMillionsThenThousand"},
-    {u"2500000000",    Masculine, u"dos mil quinientos millones",   "ThousandsBeforeHundredsOfMillions"},
-    {u"2001000000",    Masculine, u"dos mil un millones",           "ThousandsBeforeMillions"},
-    {u"1001000000",    Masculine, u"mil un millones",               "ThousandAloneBeforeMillions"},
-    {u"1000000000000", Masculine, u"un billón",                     "OneBillion"},
-    {u"2000000000000", Masculine, u"dos billones",                  "Billions"},
-    {u"-21",           Feminine,  u"menos veintiuna",               "Negative"},
+constexpr TSpellingCase SpanishCases[] = {
+    {"Zero",                              Masculine, u"0",             u"cero"},
+    {"OneFeminine",                       Feminine,  u"1",             u"una"},
+    {"OneMasculine",                      Masculine, u"1",             u"un"},
+    {"OneNeuter",                         Neuter,    u"1",             u"uno"},
+    {"SixteenWithAccent",                 Masculine, u"16",            u"dieciséis"},
+    {"TwentyOneFeminine",                 Feminine,  u"21",            u"veintiuna"},
+    {"TwentyOneMasculineWithAccent",      Masculine, u"21",            u"veintiún"},
+    {"TwentyOneNeuter",                   Neuter,    u"21",            u"veintiuno"},
+    {"TwentyTwoWithAccent",               Masculine, u"22",            u"veintidós"},
+    {"TwentyThreeWithAccent",             Neuter,    u"23",            u"veintitrés"},
+    {"TwentyFourOneWord",                 Feminine,  u"24",            u"veinticuatro"},
+    {"TwentySixWithAccent",               Feminine,  u"26",            u"veintiséis"},
+    {"TwentyNine",                        Feminine,  u"29",            u"veintinueve"},
+    {"ThirtyOneFeminine",                 Feminine,  u"31",            u"treinta y una"},
+    {"ThirtyOneMasculine",                Masculine, u"31",            u"treinta y un"},
+    {"ThirtyOneNeuter",                   Neuter,    u"31",            u"treinta y uno"},
+    {"NinetyNine",                        Masculine, u"99",            u"noventa y nueve"},
+    {"ExactHundredIsCien",                Neuter,    u"100",           u"cien"},
+    {"HundredFollowedIsCiento",           Masculine, u"101",           u"ciento un"},
+    {"TwoHundredFeminine",                Feminine,  u"200",           u"doscientas"},
+    {"TwoHundredNeuterReadsMasculine",    Neuter,    u"200",           u"doscientos"},
+    {"HundredsAndUnitsFeminine",          Feminine,  u"521",           u"quinientas veintiuna"},
+    {"Thousand",                          Masculine, u"1000",          u"mil"},
+    {"ThousandsCountedInMasculine",       Feminine,  u"21000",         u"veintiún mil"},
+    {"MillionThenNeuterOne",              Neuter,    u"1000001",       u"un millón uno"},
+    {"OneMillion",                        Masculine, u"1000000",       u"un millón"},
+    {"Millions",                          Masculine, u"2000000",       u"dos millones"},
+    {"ExactThousandMillions",             Masculine, u"1000000000",    u"mil millones"},
+    {"ThousandMillionsInOneWord",         Masculine, u"2000000000",    u"dos mil millones"},
+    {"ThousandMillionsThenThousand",      Masculine, u"2000001000",    u"dos mil millones mil"},
+    {"ThousandsBeforeHundredsOfMillions", Masculine, u"2500000000",    u"dos mil quinientos millones"},
+    {"ThousandsBeforeMillions",           Masculine, u"2001000000",    u"dos mil un millones"},
+    {"ThousandAloneBeforeMillions",       Masculine, u"1001000000",    u"mil un millones"},
+    {"OneBillion",                        Masculine, u"1000000000000", u"un billón"},
+    {"Billions",                          Masculine, u"2000000000000", u"dos billones"},
+    {"Negative",                          Feminine,  u"-21",           u"menos veintiuna"},
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Spanish, SpanishSpellTest, ::testing::ValuesIn(SpanishCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Spanish, SpanishSpellTest, ::testing::ValuesIn(SpanishCases), CaseName<TSpellingCase>);
 
 // 21 to 29: " veinti" and the unit as one word; 31 to 99 off the tens: the tens word, " y", then the
 // unit with its blank. One is built in every gender; 21 masculine, 22, 23 and 26 carry an accent.
@@ -108,34 +88,6 @@ TEST(SpanishWordsTest, FollowedHundredsChangeOnlyCien)
     for (int H = 2; H < 10; ++H)
         for (int G = 0; G < 3; ++G)
             EXPECT_EQ(Words.HundredsFollowed[H][G], Words.Hundreds[H][G]) << "row " << H << " column " << G;
-}
-
-// The filled cells of gender column G ("Units 21"), each checked for its blanks: one in front,
-// none at the end, none doubled.
-std::vector<std::string> FilledCells(const TLanguageWords& Words, int G)
-{
-    std::vector<std::string> Names;
-    auto Visit = [&](const TCell& C, const char* Table, int Row)
-    {
-        const std::u16string_view Text = C.View();
-        if (Text.empty())
-            return;
-        Names.push_back(Table + std::to_string(Row));
-        EXPECT_TRUE(Text.size() >= 2 && Text[0] == u' ' && Text[1] != u' ' && Text.back() != u' ' &&
-                    Text.find(u"  ") == std::u16string_view::npos)
-            << Names.back() << " column " << G;
-    };
-    for (int R = 0; R < 100; ++R)
-        Visit(Words.Units[R][G], "Units ", R);
-    for (int R = 0; R < 10; ++R)
-        Visit(Words.Hundreds[R][G], "Hundreds ", R);
-    for (int R = 0; R < 10; ++R)
-        Visit(Words.HundredsFollowed[R][G], "HundredsFollowed ", R);
-    for (int R = 0; R < 5; ++R)
-        Visit(Words.OneScale[R][G], "OneScale ", R);
-    for (int R = 0; G == 0 && R < 5; ++R)
-        Visit(Words.Scales[R], "Scales ", R);
-    return Names;
 }
 
 TEST(SpanishWordsTest, BlanksAndFilledGenderColumns)
