@@ -69,7 +69,12 @@ UnicodeString TCurrencySpeller::SpellAmount(UnicodeString Amount)
     UnicodeString Whole = HasDecimal ? Amount.SubString(1, DecimalAt - 1) : Amount;
     UnicodeString Fraction;
     if (HasDecimal)
+    {
         Fraction = Amount.SubString(DecimalAt + 1, Country.SubunitsPerUnit == 1000 ? 3 : 2);
+        // Never half a character: a cut that ends on the first unit of a pair drops it.
+        if (!Fraction.IsEmpty() && Fraction[Fraction.Length()] >= 0xD800 && Fraction[Fraction.Length()] <= 0xDBFF)
+            Fraction.Delete(Fraction.Length(), 1);
+    }
 
     GenderIndex = Country.UnitGender;
 
