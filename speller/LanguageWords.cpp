@@ -13,6 +13,7 @@ void CopyCell(TCell& To, const TCell& From)
         if (From.Text[I] == 0)
             break;
     }
+    To.Size = From.Size;
 }
 
 template <int Rows> void CopyTable(TCell (&To)[Rows][3], const TGenderTable<Rows>& From)

@@ -12,14 +12,13 @@ constexpr int Chinese = 1, Czech = 2, Hindi = 11, JapaneseRomaji = 14, JapaneseK
               Serbian = 20;
 constexpr int Masculine = 1, Feminine = 0;
 
-// Every run of blanks becomes one blank, in a single pass.
-void CollapseBlanks(std::u16string& Words)
+// Joins a word: its leading blank is dropped at the start and after a blank, so the words come
+// out trimmed and single-spaced without a pass of their own.
+void Join(std::u16string& Out, std::u16string_view Word, bool Joined = true)
 {
-    size_t Out = 0;
-    for (size_t I = 0; I < Words.size(); ++I)
-        if (!(Words[I] == u' ' && Out > 0 && Words[Out - 1] == u' '))
-            Words[Out++] = Words[I];
-    Words.resize(Out);
+    if (Joined && !Word.empty() && Word.front() == u' ' && (Out.empty() || Out.back() == u' '))
+        Word.remove_prefix(1);
+    Out += Word;
 }
 
 void TrimLeading(std::u16string& Words)
@@ -64,7 +63,9 @@ bool TNumberSpeller::CleanAndRead(UnicodeString& Text, std::int64_t& Whole)
     const TNumberReading Reading = ReadNumber(S);
     if (Reading.Stop < S.size())
     {
-        S = u"\"" + S.substr(Reading.Stop) + u"\"";
+        S.erase(0, Reading.Stop);
+        S.insert(S.begin(), u'"');
+        S.push_back(u'"');
         return false;
     }
     Whole = TruncToInt64(Reading.Value);
@@ -124,55 +125,52 @@ UnicodeString TNumberSpeller::SpellNumber(UnicodeString& Text)
             switch (K)
             {
             case 0:
-                AppendOneScaleWord(Words, 0);
+                AppendOneScaleWord(Words, 0, true);
                 break;
             case 1:
                 // Russian: a bare thousand only when nothing follows it.
                 if (Language == Russian && R != 0)
-                    Words += u" одна\u0301";
-                AppendOneScaleWord(Words, 1);
+                    Join(Words, u" одна\u0301");
+                AppendOneScaleWord(Words, 1, true);
                 break;
             case 2:
                 if (ThousandMillions)
                 {
-                    AppendGroup(Words, 1, Masculine);
-                    AppendScaleWord(Words, 2, 0);
+                    AppendGroup(Words, 1, Masculine, true);
+                    AppendScaleWord(Words, 2, 0, true);
                 }
                 else
-                    AppendOneScaleWord(Words, 2);
+                    AppendOneScaleWord(Words, 2, true);
                 break;
             case 3:
                 ThousandMillions = Flag && R >= Powers[2];
-                AppendOneScaleWord(Words, ThousandMillions ? 1 : 3);
+                AppendOneScaleWord(Words, ThousandMillions ? 1 : 3, true);
                 break;
             default:
-                AppendOneScaleWord(Words, 4);
+                AppendOneScaleWord(Words, 4, true);
                 break;
             }
         }
         else if (W > 1)
         {
             const int Gender = K == 0 ? -1 : (K == 1 && Language == Russian ? Feminine : Masculine);
-            AppendGroup(Words, W, Gender);
+            AppendGroup(Words, W, Gender, true);
             if (K == 3)
             {
                 ThousandMillions = Flag && R >= Powers[2];
-                AppendScaleWord(Words, ThousandMillions ? 1 : 3, W);
+                AppendScaleWord(Words, ThousandMillions ? 1 : 3, W, true);
             }
             else if (K > 0)
-                AppendScaleWord(Words, K, W);
+                AppendScaleWord(Words, K, W, true);
         }
         if (R == 0 || K == 0)
             break;
     }
 
-    if (!Words.empty() && Words.front() == u' ')
-        TrimLeading(Words);
-    CollapseBlanks(Words);
     return UnicodeString(std::move(Words));
 }
 
-void TNumberSpeller::AppendGroup(std::u16string& Out, int N, int Gender) const
+void TNumberSpeller::AppendGroup(std::u16string& Out, int N, int Gender, bool Joined) const
 {
     if (N <= 0 || N > 999 || !Translator)
         return;
@@ -180,14 +178,14 @@ void TNumberSpeller::AppendGroup(std::u16string& Out, int N, int Gender) const
     if (N >= 100)
     {
         const auto& Table = N % 100 == 0 ? Translator->Hundreds : Translator->HundredsFollowed;
-        Out += GenderCell(Table[N / 100], G).View();
+        Join(Out, GenderCell(Table[N / 100], G).View(), Joined);
     }
     const int R = N % 100;
     if (R != 0)
     {
         // Russian teens do not agree in gender: they always read the first column.
         const bool RussianTeen = LanguageIndex() == Russian && R >= 10 && R <= 19 && R != 11;
-        Out += RussianTeen ? Translator->Units[R][0].View() : GenderCell(Translator->Units[R], G).View();
+        Join(Out, RussianTeen ? Translator->Units[R][0].View() : GenderCell(Translator->Units[R], G).View(), Joined);
     }
 }
 
@@ -198,13 +196,13 @@ UnicodeString TNumberSpeller::SpellGroup(const int& N, int Gender)
     return UnicodeString(std::move(Out));
 }
 
-void TNumberSpeller::AppendOneScaleWord(std::u16string& Out, int K) const
+void TNumberSpeller::AppendOneScaleWord(std::u16string& Out, int K, bool Joined) const
 {
     if (K < 0 || K > 4 || !Translator)
         return;
     // Russian million and up are masculine nouns whatever the chosen gender.
     const int G = LanguageIndex() == Russian && K >= 2 ? Masculine : GenderIndex;
-    Out += GenderCell(Translator->OneScale[K], G).View();
+    Join(Out, GenderCell(Translator->OneScale[K], G).View(), Joined);
 }
 
 UnicodeString TNumberSpeller::OneScaleWord(int K)
@@ -214,34 +212,34 @@ UnicodeString TNumberSpeller::OneScaleWord(int K)
     return UnicodeString(std::move(Out));
 }
 
-void TNumberSpeller::AppendScaleWord(std::u16string& Out, int K, int Count) const
+void TNumberSpeller::AppendScaleWord(std::u16string& Out, int K, int Count, bool Joined) const
 {
     if (K < 0 || K > 4 || !Translator)
         return;
     switch (LanguageIndex())
     {
     case Czech:
-        Out += CzechScaleText(K, Count);
+        Join(Out, CzechScaleText(K, Count), Joined);
         return;
     case Russian:
-        Out += RussianScaleText(K, Count);
+        Join(Out, RussianScaleText(K, Count), Joined);
         return;
     case Serbian:
         if (K == 1)
         {
-            Out += Count <= 4 ? u" хиљаде" : u" хиљада";
+            Join(Out, Count <= 4 ? u" хиљаде" : u" хиљада", Joined);
             return;
         }
         if (K == 3)
         {
-            Out += Count <= 4 ? u" милијарде" : u" милијарди";
+            Join(Out, Count <= 4 ? u" милијарде" : u" милијарди", Joined);
             return;
         }
         break;
     default:
         break;
     }
-    Out += Translator->Scales[K].View();
+    Join(Out, Translator->Scales[K].View(), Joined);
 }
 
 UnicodeString TNumberSpeller::ScaleWord(int K, int Count)

@@ -62,9 +62,9 @@ private:
     // number to its end (it is then its unread rest in quotes).
     bool CleanAndRead(UnicodeString& Text, std::int64_t& Whole);
     int LanguageIndex() const { return Translator ? Translator->LanguageIndex : -1; }
-    void AppendGroup(std::u16string& Out, int N, int Gender) const;
-    void AppendOneScaleWord(std::u16string& Out, int K) const;
-    void AppendScaleWord(std::u16string& Out, int K, int Count) const;
+    void AppendGroup(std::u16string& Out, int N, int Gender, bool Joined = false) const;
+    void AppendOneScaleWord(std::u16string& Out, int K, bool Joined = false) const;
+    void AppendScaleWord(std::u16string& Out, int K, int Count, bool Joined = false) const;
 };
 
 // Plural category of a count: one (1, 21, 101, ...), few (2 to 4, 22 to 24, ...) or many

@@ -9,6 +9,7 @@ constexpr int CellSize = 30;
 struct TCell
 {
     char16_t Text[CellSize]{};
+    unsigned char Size = 0; // length of Text up to its NUL
 
     constexpr TCell() = default;
     constexpr TCell(std::u16string_view Word)
@@ -18,19 +19,14 @@ struct TCell
             throw "word longer than a cell";
         for (size_t I = 0; I < Word.size(); ++I)
             Text[I] = Word[I];
+        Size = static_cast<unsigned char>(Word.size());
     }
     template <size_t N> constexpr TCell(const char16_t (&Word)[N]) : TCell(std::u16string_view(Word, N - 1))
     {
         static_assert(N <= CellSize, "word longer than a cell");
     }
 
-    constexpr std::u16string_view View() const
-    {
-        size_t Len = 0;
-        while (Len < CellSize && Text[Len] != 0)
-            ++Len;
-        return {Text, Len};
-    }
+    constexpr std::u16string_view View() const { return {Text, Size}; }
     constexpr bool IsEmpty() const { return Text[0] == 0; }
 
     // Joins two words into one cell, as the rule-built rows of a table are made.
@@ -42,6 +38,7 @@ struct TCell
         TCell Out = Left;
         for (size_t I = 0; I < R.size(); ++I)
             Out.Text[L.size() + I] = R[I];
+        Out.Size = static_cast<unsigned char>(L.size() + R.size());
         return Out;
     }
     // The word without its first character (a leading blank, where the rule drops it).

@@ -139,6 +139,38 @@ TEST(AllLanguagesTest, SharedTablesAreStoredOnce)
     EXPECT_EQ(LanguageData(EnglishGB)->Hundreds, LanguageData(EnglishUS)->HundredsFollowed);
 }
 
+// The general speller drops one leading blank of a word joined at the start or after a blank;
+// that leaves single blanks only while no word holds two blanks or a control character.
+TEST(AllLanguagesTest, NoWordHoldsTwoBlanksOrAControlCharacter)
+{
+    auto Check = [](std::u16string_view Word, const std::string& Where) {
+        EXPECT_EQ(Word.find(u"  "), std::u16string_view::npos) << Where;
+        for (const char16_t Ch : Word)
+            EXPECT_GE(Ch, u' ') << Where;
+    };
+    for (int L = 0; L < LanguageCount; ++L)
+    {
+        const TLanguageWords Words(L);
+        Check(Words.MinusWord, Name(L, "MinusWord"));
+        EXPECT_FALSE(!Words.MinusWord.empty() && Words.MinusWord.front() == u' ') << L;
+        for (int R = 0; R < 100; ++R)
+            for (int G = 0; G < 3; ++G)
+                Check(Words.Units[R][G].View(), Name(L, "Units"));
+        for (int R = 0; R < 10; ++R)
+            for (int G = 0; G < 3; ++G)
+            {
+                Check(Words.Hundreds[R][G].View(), Name(L, "Hundreds"));
+                Check(Words.HundredsFollowed[R][G].View(), Name(L, "HundredsFollowed"));
+            }
+        for (int K = 0; K < 5; ++K)
+        {
+            for (int G = 0; G < 3; ++G)
+                Check(Words.OneScale[K][G].View(), Name(L, "OneScale"));
+            Check(Words.Scales[K].View(), Name(L, "Scales"));
+        }
+    }
+}
+
 TEST(AllLanguagesTest, EveryGenderSpellsCleanWords)
 {
     for (int L = 0; L < LanguageCount; ++L)
