@@ -1,0 +1,273 @@
+// Throughput of the spellers. SpellNumber (from text, as the program spells a typed number) runs
+// against ICU's rule-based spellout on the same fixed pseudo-random numbers, for every language ICU
+// also spells; SpellAmount runs for a few countries. One run, then a table of the ratios.
+#include "CurrencySpeller.h"
+
+#include <benchmark/benchmark.h>
+#include <unicode/locid.h>
+#include <unicode/rbnf.h>
+#include <unicode/unistr.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+class TBenchSpeller : public TCurrencySpeller
+{
+protected:
+    void SetStatusNote(const UnicodeString&) override {}
+};
+
+struct TLanguage
+{
+    int Index;
+    const char* Name;
+    const char* IcuLocale;
+};
+
+// Japanese (romaji) has no ICU counterpart; ICU's Japanese spellout writes kanji.
+constexpr TLanguage Languages[] = {
+    {0, "Catalan", "ca"},           {1, "Chinese", "zh"},
+    {2, "Czech", "cs"},             {3, "Danish", "da"},
+    {4, "Dutch", "nl"},             {5, "English (GB)", "en_GB"},
+    {6, "English (US)", "en_US"},   {7, "Esperanto", "eo"},
+    {8, "Finnish", "fi"},           {9, "French", "fr"},
+    {10, "German", "de"},           {11, "Hindi", "hi"},
+    {12, "Hungarian", "hu"},        {13, "Italian", "it"},
+    {15, "Japanese (kanji)", "ja"}, {16, "Norwegian", "nb"},
+    {17, "Portuguese (Br)", "pt_BR"}, {18, "Portuguese (Pt)", "pt_PT"},
+    {19, "Russian", "ru"},          {20, "Serbian", "sr"},
+    {21, "Spanish", "es"},          {22, "Swedish", "sv"},
+};
+
+struct TCountry
+{
+    int Index;
+    const char* Name;
+};
+
+constexpr TCountry Countries[] = {
+    {96, "United States"}, {36, "France"}, {75, "Russia"}, {26, "Czech Republc"},
+    {20, "China"},         {11, "Bolivia"}, {47, "India"},
+};
+
+constexpr int InputCount = 4096;
+constexpr std::uint64_t Seed = 20261214;
+
+struct TInputs
+{
+    const char* Name;
+    std::vector<std::int64_t> Values;
+    std::vector<UnicodeString> Texts;
+};
+
+std::int64_t Power10(int N)
+{
+    std::int64_t P = 1;
+    while (N-- > 0)
+        P *= 10;
+    return P;
+}
+
+// mt19937_64 gives the same sequence everywhere; the modulo bias is far below the noise.
+TInputs MakeInputs(const char* Name, bool UpToFifteenDigits)
+{
+    std::mt19937_64 Random(Seed + (UpToFifteenDigits ? 1 : 0));
+    TInputs Inputs{Name, {}, {}};
+    for (int I = 0; I < InputCount; ++I)
+    {
+        std::int64_t Value;
+        if (UpToFifteenDigits)
+        {
+            const int Digits = 1 + static_cast<int>(Random() % 15);
+            const std::int64_t Low = Digits == 1 ? 0 : Power10(Digits - 1);
+            Value = Low + static_cast<std::int64_t>(Random() % static_cast<std::uint64_t>(Power10(Digits) - Low));
+        }
+        else
+            Value = static_cast<std::int64_t>(Random() % 1'000'000);
+        Inputs.Values.push_back(Value);
+        Inputs.Texts.push_back(UnicodeString::FromUtf8(std::to_string(Value)));
+    }
+    return Inputs;
+}
+
+// Amounts as a user of that country types them: its own separators, grouped digits, all subunit digits.
+std::vector<UnicodeString> MakeAmounts(const TCountryCurrency& Country)
+{
+    std::mt19937_64 Random(Seed + 2);
+    std::vector<UnicodeString> Amounts;
+    const int FractionDigits = Country.SubunitsPerUnit == 1000 ? 3 : 2;
+    for (int I = 0; I < InputCount; ++I)
+    {
+        const int Digits = 1 + static_cast<int>(Random() % 12);
+        std::string Whole = std::to_string(Random() % static_cast<std::uint64_t>(Power10(Digits)));
+        std::u16string Text;
+        for (size_t D = 0; D < Whole.size(); ++D)
+        {
+            if (D > 0 && (Whole.size() - D) % 3 == 0)
+                Text += Country.ThousandSeparator;
+            Text += static_cast<char16_t>(Whole[D]);
+        }
+        Text += Country.DecimalSeparator;
+        for (int D = 0; D < FractionDigits; ++D)
+            Text += static_cast<char16_t>(u'0' + Random() % 10);
+        Amounts.push_back(UnicodeString(Text));
+    }
+    return Amounts;
+}
+
+void SpellNumberBench(benchmark::State& State, int Language, const TInputs* Inputs)
+{
+    TBenchSpeller Speller;
+    Speller.Translator = std::make_unique<TLanguageWords>(Language);
+    Speller.GenderIndex = 1;
+    size_t I = 0;
+    for (auto _ : State)
+    {
+        UnicodeString Text = Inputs->Texts[I];
+        benchmark::DoNotOptimize(Speller.SpellNumber(Text));
+        if (++I == Inputs->Texts.size())
+            I = 0;
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+void IcuBench(benchmark::State& State, const char* Locale, const TInputs* Inputs)
+{
+    UErrorCode Status = U_ZERO_ERROR;
+    const icu::RuleBasedNumberFormat Format(icu::URBNF_SPELLOUT, icu::Locale(Locale), Status);
+    if (U_FAILURE(Status))
+    {
+        State.SkipWithError(u_errorName(Status));
+        return;
+    }
+    size_t I = 0;
+    for (auto _ : State)
+    {
+        icu::UnicodeString Words;
+        Format.format(Inputs->Values[I], Words);
+        benchmark::DoNotOptimize(Words);
+        if (++I == Inputs->Values.size())
+            I = 0;
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+void SpellAmountBench(benchmark::State& State, int CountryIndex)
+{
+    TBenchSpeller Speller;
+    Speller.Currency = std::make_unique<TCountryCurrency>(CountryIndex);
+    Speller.Translator = std::make_unique<TLanguageWords>(Speller.Currency->LanguageIndex);
+    Speller.ThousandSeparator = Speller.Currency->ThousandSeparator;
+    Speller.DecimalSeparator = Speller.Currency->DecimalSeparator;
+    const std::vector<UnicodeString> Amounts = MakeAmounts(*Speller.Currency);
+    size_t I = 0;
+    for (auto _ : State)
+    {
+        benchmark::DoNotOptimize(Speller.SpellAmount(Amounts[I]));
+        if (++I == Amounts.size())
+            I = 0;
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+// Keeps the CPU time per item of every run for the table printed after the console report.
+class TTableReporter : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> SecondsPerItem;
+
+    void ReportRuns(const std::vector<Run>& Runs) override
+    {
+        for (const Run& R : Runs)
+            if (R.run_type == Run::RT_Iteration && !R.error_occurred && R.iterations > 0)
+                SecondsPerItem[R.benchmark_name()] = R.cpu_accumulated_time / static_cast<double>(R.iterations);
+        ConsoleReporter::ReportRuns(Runs);
+    }
+};
+
+std::string Rate(double SecondsPerItem)
+{
+    char Buffer[32];
+    const double PerSecond = 1.0 / SecondsPerItem;
+    if (PerSecond >= 1e6)
+        std::snprintf(Buffer, sizeof Buffer, "%.2fM/s", PerSecond / 1e6);
+    else
+        std::snprintf(Buffer, sizeof Buffer, "%.1fk/s", PerSecond / 1e3);
+    return Buffer;
+}
+
+// The actual locale ICU loaded: a language without spellout rules falls back to the root rules.
+bool IcuSpells(const char* Locale)
+{
+    UErrorCode Status = U_ZERO_ERROR;
+    const icu::RuleBasedNumberFormat Format(icu::URBNF_SPELLOUT, icu::Locale(Locale), Status);
+    if (U_FAILURE(Status))
+        return false;
+    const icu::Locale Actual = Format.getLocale(ULOC_ACTUAL_LOCALE, Status);
+    return U_SUCCESS(Status) && std::string(Actual.getName()) != "" && std::string(Actual.getName()) != "root";
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const TInputs Sets[] = {MakeInputs("1-15 digits", true), MakeInputs("below 10^6", false)};
+    std::vector<const TLanguage*> Compared;
+    for (const TLanguage& Language : Languages)
+    {
+        if (!IcuSpells(Language.IcuLocale))
+        {
+            std::printf("ICU has no spellout rules for %s (%s): not compared\n", Language.Name, Language.IcuLocale);
+            continue;
+        }
+        Compared.push_back(&Language);
+        for (const TInputs& Set : Sets)
+        {
+            const std::string Suffix = std::string("/") + Language.IcuLocale + "/" + Set.Name;
+            benchmark::RegisterBenchmark(("SpellNumber" + Suffix).c_str(), SpellNumberBench, Language.Index, &Set);
+            benchmark::RegisterBenchmark(("ICU" + Suffix).c_str(), IcuBench, Language.IcuLocale, &Set);
+        }
+    }
+    for (const TCountry& Country : Countries)
+        benchmark::RegisterBenchmark((std::string("SpellAmount/") + Country.Name).c_str(), SpellAmountBench,
+                                     Country.Index);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TTableReporter Reporter;
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    benchmark::Shutdown();
+
+    const auto Find = [&](const std::string& Name) {
+        const auto At = Reporter.SecondsPerItem.find(Name);
+        return At == Reporter.SecondsPerItem.end() ? 0.0 : At->second;
+    };
+    std::printf("\n%-18s %-12s %12s %12s %8s\n", "language", "inputs", "SpellNumber", "ICU", "ratio");
+    double Lowest = 0;
+    for (const TLanguage* Language : Compared)
+        for (const TInputs& Set : Sets)
+        {
+            const std::string Suffix = std::string("/") + Language->IcuLocale + "/" + Set.Name;
+            const double Ours = Find("SpellNumber" + Suffix), Icu = Find("ICU" + Suffix);
+            if (Ours == 0 || Icu == 0)
+                continue;
+            const double Ratio = Icu / Ours;
+            Lowest = Lowest == 0 ? Ratio : std::min(Lowest, Ratio);
+            std::printf("%-18s %-12s %12s %12s %7.1fx\n", Language->Name, Set.Name, Rate(Ours).c_str(),
+                        Rate(Icu).c_str(), Ratio);
+        }
+    if (Lowest > 0)
+        std::printf("lowest ratio: %.1fx\n", Lowest);
+    std::printf("\n%-18s %12s\n", "SpellAmount", "amounts");
+    for (const TCountry& Country : Countries)
+        if (const double Seconds = Find(std::string("SpellAmount/") + Country.Name); Seconds > 0)
+            std::printf("%-18s %12s\n", Country.Name, Rate(Seconds).c_str());
+    return 0;
+}
