@@ -2,6 +2,7 @@
 
 #include "Conversions.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -72,6 +73,45 @@ std::optional<UnicodeString> KeyName(const UnicodeString& Line)
     return Line.SubString(1, Equals - 1).Trim();
 }
 
+// A hexadecimal value after "$" or "0x" (and an optional sign) fills all 32 bits, so that a colour written
+// as "0xFF000005" reads back as the system colour clWindow. Nothing when the text is not hexadecimal or
+// needs more than 32 bits.
+std::optional<int> HexadecimalValue(std::u16string_view Text)
+{
+    size_t I = 0;
+    const bool Negative = !Text.empty() && Text[0] == u'-';
+    if (!Text.empty() && (Text[0] == u'-' || Text[0] == u'+'))
+        ++I;
+    if (Text.substr(I, 1) == u"$")
+        I += 1;
+    else if (Text.substr(I, 2) == u"0x" || Text.substr(I, 2) == u"0X")
+        I += 2;
+    else
+        return std::nullopt;
+    if (I == Text.size())
+        return std::nullopt;
+    std::uint32_t Bits = 0;
+    for (; I < Text.size(); ++I)
+    {
+        const char16_t Ch = Text[I];
+        std::uint32_t Digit;
+        if (Ch >= u'0' && Ch <= u'9')
+            Digit = Ch - u'0';
+        else if (Ch >= u'a' && Ch <= u'f')
+            Digit = Ch - u'a' + 10;
+        else if (Ch >= u'A' && Ch <= u'F')
+            Digit = Ch - u'A' + 10;
+        else
+            return std::nullopt;
+        if (Bits > 0x0FFFFFFFu)
+            return std::nullopt;
+        Bits = Bits << 4 | Digit;
+    }
+    if (Negative)
+        Bits = 0u - Bits;
+    return static_cast<int>(Bits);
+}
+
 // Index of the header line of Section, or -1.
 int FindSection(const TLines& Lines, const UnicodeString& Section)
 {
@@ -112,7 +152,10 @@ UnicodeString TIniFile::ReadString(const UnicodeString& Section, const UnicodeSt
 
 int TIniFile::ReadInteger(const UnicodeString& Section, const UnicodeString& Ident, int Default) const
 {
-    return StrToIntDef(ReadString(Section, Ident, u"").View(), Default);
+    const UnicodeString Value = ReadString(Section, Ident, u"");
+    if (const auto Bits = HexadecimalValue(Value.View()))
+        return *Bits;
+    return StrToIntDef(Value.View(), Default);
 }
 
 void TIniFile::WriteString(const UnicodeString& Section, const UnicodeString& Ident, const UnicodeString& Value)

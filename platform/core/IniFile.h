@@ -29,7 +29,8 @@ public:
 
     UnicodeString ReadString(const UnicodeString& Section, const UnicodeString& Ident,
                              const UnicodeString& Default) const;
-    // Decimal, or hexadecimal after "0x" or "$"; anything that is not a 32-bit integer gives Default.
+    // Decimal, or hexadecimal after "0x" or "$" filling up to 32 bits ("0xFFFFFFFF" is -1); anything
+    // else that is not a 32-bit integer gives Default.
     int ReadInteger(const UnicodeString& Section, const UnicodeString& Ident, int Default) const;
 
     // Both raise EIniFileException when the file cannot be written.

@@ -6,7 +6,9 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 QColor ColorToQColor(TColor Color)
 {
@@ -54,14 +56,17 @@ void TFont::SetHeight(int Pixels)
 int TFont::Size() const
 {
     // Rounded half away from zero, so that a size converted to a height reads back the same.
-    const int Scaled = FHeight * 72;
-    return Scaled >= 0 ? (Scaled + 48) / 96 : -((-Scaled + 48) / 96);
+    const long long Scaled = static_cast<long long>(FHeight) * 72;
+    return static_cast<int>(Scaled >= 0 ? (Scaled + 48) / 96 : -((-Scaled + 48) / 96));
 }
 
 void TFont::SetSize(int Points)
 {
-    const int Scaled = Points * 96;
-    FHeight = Scaled >= 0 ? (Scaled + 36) / 72 : -((-Scaled + 36) / 72);
+    // Worked out wide: a size read from a settings file may be any 32-bit value.
+    const long long Scaled = static_cast<long long>(Points) * 96;
+    const long long Pixels = Scaled >= 0 ? (Scaled + 36) / 72 : -((-Scaled + 36) / 72);
+    FHeight = static_cast<int>(std::clamp<long long>(Pixels, -std::numeric_limits<int>::max(),
+                                                     std::numeric_limits<int>::max()));
     Apply();
 }
 

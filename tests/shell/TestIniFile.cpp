@@ -78,6 +78,15 @@ constexpr TIntegerCase IntegerCases[] = {
     {"NotANumberGivesDefault", "abc", -7},
     {"TrailingLettersGiveDefault", "12px", -7},
     {"Beyond32BitsGivesDefault", "4294967296", -7},
+    {"DecimalBeyondSignedRangeGivesDefault", "2147483648", -7},
+    // A colour with the system-colour flag, written in hexadecimal, is read as the same 32 bits.
+    {"HexadecimalFillsAll32Bits", "0xFF000005", -16777211},
+    {"HexadecimalAllOnesIsMinusOne", "$FFFFFFFF", -1},
+    {"HexadecimalLeadingZerosTaken", "0x0000000FF", 255},
+    {"NegativeHexadecimal", "-$10", -16},
+    {"HexadecimalBeyond32BitsGivesDefault", "0x100000000", -7},
+    {"HexadecimalWithoutDigitsGivesDefault", "0x", -7},
+    {"HexadecimalWithBadDigitGivesDefault", "$FG", -7},
     {"EmptyGivesDefault", "", -7},
 };
 

@@ -42,7 +42,11 @@ constexpr TLoadCase LoadCases[] = {
      u".", false},
     {"CharsetKeepsLowEightBits", "[font]\ncharset=300\n", 6, 96, 2, 10, clWindowText, 44, u",", u".", false},
     {"HexadecimalColourRead", "[font]\ncolor=0xFF\n", 6, 96, 2, 10, clRed, 0, u",", u".", false},
+    {"HexadecimalSystemColourRead", "[font]\ncolor=0xFF00000F\n", 6, 96, 2, 10, clBtnFace, 0, u",", u".", false},
     {"SizeNotANumberGivesDefault", "[font]\nsize=big\n", 6, 96, 2, 10, clWindowText, 0, u",", u".", false},
+    // The largest size whose character height still fits the height's range.
+    {"SizeBeyondPixelRangeClamped", "[font]\nsize=2147483647\n", 6, 96, 2, 1610612735, clWindowText, 0, u",", u".",
+     false},
     {"SizeRead", "[font]\nsize=14\n", 6, 96, 2, 14, clWindowText, 0, u",", u".", false},
     {"BlankThousandInQuotesKept", "[separators]\nthousand=' '\n", 6, 96, 2, 10, clWindowText, 0, u" ", u".", true},
     {"EmptyThousandKeepsLocaleSeparator", "[separators]\nthousand=''\n", 6, 96, 2, 10, clWindowText, 0, u",", u".",
