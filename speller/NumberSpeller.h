@@ -62,9 +62,19 @@ private:
     // number to its end (it is then its unread rest in quotes).
     bool CleanAndRead(UnicodeString& Text, std::int64_t& Whole);
     int LanguageIndex() const { return Translator ? Translator->LanguageIndex : -1; }
-    void AppendGroup(std::u16string& Out, int N, int Gender, bool Joined = false) const;
-    void AppendOneScaleWord(std::u16string& Out, int K, bool Joined = false) const;
-    void AppendScaleWord(std::u16string& Out, int K, int Count, bool Joined = false) const;
+
+    // The words of one call, written into a fixed buffer and made into a string once.
+    class TWords;
+    // The cells a group of 0 to 999 is written with, hundreds then units; either may be the
+    // empty cell.
+    struct TGroupCells
+    {
+        const TCell* Hundreds;
+        const TCell* Units;
+    };
+    TGroupCells GroupCells(int N, int Gender) const;
+    const TCell& OneScaleCell(int K) const;
+    const TCell& ScaleCell(int K, int Count) const;
 };
 
 // Plural category of a count: one (1, 21, 101, ...), few (2 to 4, 22 to 24, ...) or many

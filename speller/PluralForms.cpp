@@ -10,16 +10,18 @@
 namespace
 {
 using TForms = std::array<std::u16string_view, 3>; // one, few, many
+// The scale words are cells, as the speller writes them next to the table words.
+using TScaleForms = std::array<TCell, 3>;
 
 // clang-format off
-constexpr TForms CzechScales[5] = {
+constexpr TScaleForms CzechScales[5] = {
     {},
     {u" tisíc", u" tisíce", u" tisíc"},
     {u" milión", u" milióny", u" miliónů"},
     {u" miliarda", u" miliardy", u" miliard"},
     {u" bilion", u" biliony", u" bilionů"},
 };
-constexpr TForms RussianScales[5] = {
+constexpr TScaleForms RussianScales[5] = {
     {},
     {u" ты\u0301сяча", u" ты\u0301сячи", u" ты\u0301сяч"},
     {u" миллио\u0301н", u" миллио\u0301на", u" миллио\u0301нов"},
@@ -32,14 +34,15 @@ constexpr TForms RussianRuble = {u" рубль", u" рубля\u0301", u" руб
 constexpr TForms RussianKopek = {u" копейка", u" копейки", u" копеек"};
 // clang-format on
 
-std::u16string_view FormOf(const TForms& Forms, std::int64_t N)
+template <typename TForm> const TForm& FormOf(const std::array<TForm, 3>& Forms, std::int64_t N)
 {
     return Forms[static_cast<size_t>(PluralCategory(N))];
 }
 
-std::u16string_view ScaleForm(const TForms (&Table)[5], int K, int Count)
+const TCell& ScaleForm(const TScaleForms (&Table)[5], int K, int Count)
 {
-    return K < 1 || K > 4 ? std::u16string_view() : FormOf(Table[K], Count);
+    static constexpr TCell NoWord;
+    return K < 1 || K > 4 ? NoWord : FormOf(Table[K], Count);
 }
 
 // Below 2 (one, zero, every negative count) a noun takes its one form.
@@ -61,24 +64,24 @@ TPluralCategory PluralCategory(std::int64_t N)
     return TPluralCategory::Many;
 }
 
-std::u16string_view CzechScaleText(int K, int Count)
+const TCell& CzechScaleCell(int K, int Count)
 {
     return ScaleForm(CzechScales, K, Count);
 }
 
-std::u16string_view RussianScaleText(int K, int Count)
+const TCell& RussianScaleCell(int K, int Count)
 {
     return ScaleForm(RussianScales, K, Count);
 }
 
 UnicodeString TNumberSpeller::CzechScaleWord(int K, int Count) const
 {
-    return UnicodeString(CzechScaleText(K, Count));
+    return UnicodeString(CzechScaleCell(K, Count).View());
 }
 
 UnicodeString TNumberSpeller::RussianScaleWord(int K, int Count) const
 {
-    return UnicodeString(RussianScaleText(K, Count));
+    return UnicodeString(RussianScaleCell(K, Count).View());
 }
 
 UnicodeString TNumberSpeller::CzechKorunaWord(const UnicodeString& Count) const

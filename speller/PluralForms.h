@@ -1,7 +1,7 @@
-// The Czech and Russian scale words after a count, without a copy (k outside 1 to 4 gives "").
+// The Czech and Russian scale words after a count, without a copy (k outside 1 to 4 gives an empty cell).
 #pragma once
 
-#include <string_view>
+#include "WordCell.h"
 
-std::u16string_view CzechScaleText(int K, int Count);
-std::u16string_view RussianScaleText(int K, int Count);
+const TCell& CzechScaleCell(int K, int Count);
+const TCell& RussianScaleCell(int K, int Count);

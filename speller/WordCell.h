@@ -5,6 +5,7 @@
 #include <string_view>
 
 constexpr int CellSize = 30;
+constexpr size_t LongestWord = CellSize - 1; // the longest text a cell holds
 
 struct TCell
 {
