@@ -1,5 +1,6 @@
 // Amounts the fuzz targets found breaking a promise: well-formed text in, well-formed text out.
 #include "CurrencyTestSpeller.h"
+#include "WellFormed.h"
 
 #include <gtest/gtest.h>
 
@@ -9,22 +10,6 @@
 namespace
 {
 constexpr int Bolivia = 11, UnitedStates = 96;
-
-bool IsWellFormed(std::u16string_view Text)
-{
-    for (size_t I = 0; I < Text.size(); ++I)
-    {
-        if (Text[I] >= 0xDC00 && Text[I] <= 0xDFFF)
-            return false;
-        if (Text[I] >= 0xD800 && Text[I] <= 0xDBFF)
-        {
-            if (I + 1 == Text.size() || Text[I + 1] < 0xDC00 || Text[I + 1] > 0xDFFF)
-                return false;
-            ++I;
-        }
-    }
-    return true;
-}
 
 struct TFindingCase
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "UnicodeString.h"
+#include "WellFormed.h"
 
 #include <cerrno>
 #include <cstddef>
@@ -76,23 +77,6 @@ private:
 inline bool IsSurrogate(char16_t Ch)
 {
     return Ch >= 0xD800 && Ch <= 0xDFFF;
-}
-
-// Every high surrogate followed by a low one, and no low surrogate on its own.
-inline bool IsWellFormed(std::u16string_view Text)
-{
-    for (std::size_t I = 0; I < Text.size(); ++I)
-    {
-        if (Text[I] >= 0xDC00 && Text[I] <= 0xDFFF)
-            return false;
-        if (Text[I] >= 0xD800 && Text[I] <= 0xDBFF)
-        {
-            if (I + 1 == Text.size() || Text[I + 1] < 0xDC00 || Text[I + 1] > 0xDFFF)
-                return false;
-            ++I;
-        }
-    }
-    return true;
 }
 
 // What a number text reads as: how far the decimal syntax (sign, digits, '.', exponent) reaches,
