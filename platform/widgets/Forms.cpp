@@ -3,9 +3,13 @@
 #include "ComControls.h"
 #include "Exception.h"
 #include "QtText.h"
+#include "StdControls.h"
 #include "SystemCalls.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QFont>
 #include <QMessageBox>
 #include <QStatusTipEvent>
@@ -107,6 +111,62 @@ bool TForm::event(QEvent* Event)
         return true;
     }
     return QMainWindow::event(Event);
+}
+
+int TForm::ShowModal()
+{
+    QWidget* Over = QApplication::activeWindow();
+    if (Over && Over != this && !parentWidget())
+        setParent(Over, windowFlags() | Qt::Dialog);
+    FModalResult = 0;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    activateWindow();
+    QEventLoop Loop;
+    FModalLoop = &Loop;
+    Loop.exec(QEventLoop::DialogExec);
+    FModalLoop = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+    return FModalResult;
+}
+
+void TForm::SetModalResult(int Value)
+{
+    FModalResult = Value;
+    if (Value == 0 || !FModalLoop)
+        return;
+    // Checked again once the running handler has returned, which may still set 0 to stay open.
+    QMetaObject::invokeMethod(
+        this,
+        [this]
+        {
+            if (FModalResult != 0 && FModalLoop)
+                FModalLoop->exit();
+        },
+        Qt::QueuedConnection);
+}
+
+void TForm::closeEvent(QCloseEvent* Event)
+{
+    if (FModalLoop)
+    {
+        Event->ignore();
+        SetModalResult(FModalResult != 0 ? FModalResult : 2);
+        return;
+    }
+    QMainWindow::closeEvent(Event);
+}
+
+void TForm::keyPressEvent(QKeyEvent* Event)
+{
+    // Reaches the form when the control with the focus has no use for Esc.
+    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier && FCancelButton)
+    {
+        FCancelButton->Click();
+        return;
+    }
+    QMainWindow::keyPressEvent(Event);
 }
 
 // ---- TApplication

@@ -10,6 +10,7 @@
 #include <vector>
 
 class Exception;
+class QEventLoop;
 class TButton;
 class TStatusBar;
 
@@ -31,19 +32,34 @@ public:
 
     TButton* DefaultButton() const { return FDefaultButton; }
     void SetDefaultButton(TButton* Button) { FDefaultButton = Button; }
+    // The button that Esc presses.
+    TButton* CancelButton() const { return FCancelButton; }
+    void SetCancelButton(TButton* Button) { FCancelButton = Button; }
     // The status bar whose simple text shows the status text of the hint under the pointer.
     void SetHintBar(TStatusBar* Bar) { FHintBar = Bar; }
 
     // Runs before the form is freed, while all of it still exists.
     TNotifyEvent OnDestroy;
 
+    // Shows the form as a dialog over the active window and returns its modal result once the form
+    // closes: the result a button or code set (1 OK, 2 Cancel, 6 Yes), or 2 when the user closed it.
+    int ShowModal();
+    int ModalResult() const { return FModalResult; }
+    // A result other than 0 closes a modal form as soon as the handler that set it returns; 0 keeps it open.
+    void SetModalResult(int Value);
+
 protected:
     bool event(QEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     QWidget* FClient;
+    int FModalResult = 0;
+    QEventLoop* FModalLoop = nullptr;
     TFont FFont;
     TButton* FDefaultButton = nullptr;
+    TButton* FCancelButton = nullptr;
     TStatusBar* FHintBar = nullptr;
 };
 

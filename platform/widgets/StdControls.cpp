@@ -314,6 +314,9 @@ TButton::TButton(QWidget* Parent) : QPushButton(Parent), TControl(this)
     connect(this, &QPushButton::clicked, this,
             [this]
             {
+                if (ModalResult != 0)
+                    if (TForm* Form = dynamic_cast<TForm*>(window()))
+                        Form->SetModalResult(ModalResult);
                 if (OnClick)
                     RunEvent([this] { OnClick(this); });
             });
@@ -344,6 +347,17 @@ void TButton::SetDefault(bool Value)
 void TButton::Click()
 {
     click();
+}
+
+void TButton::SetCancel(bool Value)
+{
+    if (TForm* Form = dynamic_cast<TForm*>(window()))
+    {
+        if (Value)
+            Form->SetCancelButton(this);
+        else if (Form->CancelButton() == this)
+            Form->SetCancelButton(nullptr);
+    }
 }
 
 TBitBtn::TBitBtn(QWidget* Parent) : TButton(Parent)

@@ -115,7 +115,11 @@ public:
     void SetDefault(bool Value);
     // Presses the button from code.
     void Click();
+    // Esc anywhere in the button's form presses it.
+    void SetCancel(bool Value);
 
+    // Given to the button's form when the button is pressed, before OnClick runs (0: none).
+    int ModalResult = 0;
     TNotifyEvent OnClick;
 };
 
