@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 
 QIcon WindowPicture();
 QIcon TranslatePicture(); // an arrow pointing on
@@ -10,3 +11,6 @@ QIcon SavePicture();      // a diskette
 QIcon ClipboardNumbersPicture();
 QIcon GeneratePicture(); // a numbered list
 QIcon PrintPicture();
+
+// 200 x 200: a blue globe with large three-dimensional digits before it, on a transparent ground.
+QPixmap AboutPicture();

@@ -275,26 +275,38 @@ void TFormNaL::CreateMenu()
     SaveAs1 = File1->Add("SaveAs1", u"Save As...");
     SaveAs1->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_S));
     SaveAs1->SetImageIndex(2);
+    SaveAs1->OnClick = Bind(this, &TFormNaL::SaveAs1Click);
     N1 = File1->Add("N1", u"-");
     Print1 = File1->Add("Print1", u"Print...");
     Print1->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_P));
     Print1->SetImageIndex(5);
+    Print1->OnClick = Bind(this, &TFormNaL::Print1Click);
     N8 = File1->Add("N8", u"-");
     Open1 = File1->Add("Open1", u"Close");
+    Open1->OnClick = Bind(this, &TFormNaL::Open1Click);
 
     // The constructor gives these their key texts.
     Edit4 = MainMenu1->Add("Edit4", u"Edit");
+    Edit4->OnClick = Bind(this, &TFormNaL::Edit4Click);
     Undo2 = Edit4->Add("Undo2", u"&Undo");
+    Undo2->OnClick = Bind(this, &TFormNaL::Undo1Click);
     N4 = Edit4->Add("N4", u"-");
     Cut2 = Edit4->Add("Cut2", u"Cu&t");
+    Cut2->OnClick = Bind(this, &TFormNaL::Cut1Click);
     Copy2 = Edit4->Add("Copy2", u"&Copy");
+    Copy2->OnClick = Bind(this, &TFormNaL::Copy1Click);
     Paste2 = Edit4->Add("Paste2", u"&Paste");
+    Paste2->OnClick = Bind(this, &TFormNaL::Paste1Click);
     Delete2 = Edit4->Add("Delete2", u"&Delete");
+    Delete2->OnClick = Bind(this, &TFormNaL::Delete1Click);
     N5 = Edit4->Add("N5", u"-");
     SelectAll2 = Edit4->Add("SelectAll2", u"Se&lect All");
+    SelectAll2->OnClick = Bind(this, &TFormNaL::SelectAll1Click);
     N6 = Edit4->Add("N6", u"-");
     Font1 = Edit4->Add("Font1", u"&Font");
+    Font1->OnClick = Bind(this, &TFormNaL::Font1Click);
     Background1 = Edit4->Add("Background1", u"&Background");
+    Background1->OnClick = Bind(this, &TFormNaL::Background1Click);
 
     ools1 = MainMenu1->Add("ools1", u"Tools");
     FromClipboard1 = ools1->Add("FromClipboard1", u"Numbers from Clipboard");
@@ -305,8 +317,10 @@ void TFormNaL::CreateMenu()
 
     Help1 = MainMenu1->Add("Help1", u"Help");
     Homepage1 = Help1->Add("Homepage1", u"Home page");
+    Homepage1->OnClick = Bind(this, &TFormNaL::Homepage1Click);
     N9 = Help1->Add("N9", u"-");
     about1 = Help1->Add("about1", u"About...");
+    about1->OnClick = Bind(this, &TFormNaL::about1Click);
 }
 
 void TFormNaL::SetStatusNote(const UnicodeString& Note)

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "ComControls.h"
+#include "CommonDialogs.h"
 #include "CurrencySpeller.h"
+#include "Dialogs.h"
 #include "Forms.h"
 #include "IniFile.h"
 #include "Menus.h"
+#include "OnFirstUse.h"
 #include "StdControls.h"
 
 #include <cstdint>
@@ -96,6 +99,31 @@ public:
     UnicodeString GetIniFileName();
     void LoadSettings();
     void TranslateInteger();
+
+    // ---- Text area commands (edit, save, print, font, background, close) and the Help menu.
+    // The dialogs are made on first use, not at start-up; they then keep the user's last choices.
+    TCreatedOnFirstUse<TFontDialog> FontDialog1{this};
+    TCreatedOnFirstUse<TColorDialog> ColorDialog1{this};
+    TCreatedOnFirstUse<TPrintDialog> PrintDialog1{this, SetUpPrintDialog1};
+    TCreatedOnFirstUse<TSaveDialog> SaveDialog1{this, SetUpSaveDialog1};
+    void Cut1Click(TObject* Sender);
+    void Copy1Click(TObject* Sender);
+    void Paste1Click(TObject* Sender);
+    void Delete1Click(TObject* Sender);
+    void SelectAll1Click(TObject* Sender);
+    void Undo1Click(TObject* Sender);
+    void Open1Click(TObject* Sender);
+    void SaveAs1Click(TObject* Sender);
+    void Edit4Click(TObject* Sender);
+    void Font1Click(TObject* Sender);
+    void Background1Click(TObject* Sender);
+    void about1Click(TObject* Sender);
+    void Print1Click(TObject* Sender);
+    void Homepage1Click(TObject* Sender);
+    void PrintMemo();
+    static void SetUpPrintDialog1(TPrintDialog& Dialog);
+    static void SetUpSaveDialog1(TSaveDialog& Dialog);
+    // ---- End of the text area commands.
 
 protected:
     void SetStatusNote(const UnicodeString& Note) override;

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QFont>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStatusTipEvent>
 
 #include <algorithm>
@@ -120,6 +121,8 @@ int TForm::ShowModal()
         setParent(Over, windowFlags() | Qt::Dialog);
     FModalResult = 0;
     setWindowModality(Qt::ApplicationModal);
+    if (FPosition == TPosition::MainFormCenter)
+        CentreOverMainForm();
     show();
     activateWindow();
     QEventLoop Loop;
@@ -129,6 +132,27 @@ int TForm::ShowModal()
     hide();
     setWindowModality(Qt::NonModal);
     return FModalResult;
+}
+
+void TForm::CentreOverMainForm()
+{
+    const TForm* Main = Application ? Application->MainForm() : nullptr;
+    if (!Main || Main == this)
+        return;
+    // This form's frame is not known before it is first shown: the main form's frame stands in for it.
+    const QRect MainFrame = Main->frameGeometry();
+    const QRect MainInside = Main->geometry();
+    const QSize Frame(MainFrame.width() - MainInside.width(), MainFrame.height() - MainInside.height());
+    const QSize Outer = size() + Frame;
+    QPoint TopLeft = MainFrame.center() - QPoint(Outer.width() / 2, Outer.height() / 2);
+    if (const QScreen* Screen = Main->screen())
+    {
+        const QRect Work = Screen->availableGeometry();
+        TopLeft.setX(std::clamp(TopLeft.x(), Work.left(), std::max(Work.left(), Work.right() + 1 - Outer.width())));
+        TopLeft.setY(std::clamp(TopLeft.y(), Work.top(), std::max(Work.top(), Work.bottom() + 1 - Outer.height())));
+    }
+    // The place of a window is the place of its frame.
+    move(TopLeft);
 }
 
 void TForm::SetModalResult(int Value)
@@ -180,6 +204,8 @@ TApplication::TApplication()
     std::setlocale(LC_NUMERIC, "C");
     // The layout's face is not on Linux; this one has the same metrics.
     QFont::insertSubstitution(QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"));
+    // The dialogs' face, likewise.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     Application = this;
 }
 

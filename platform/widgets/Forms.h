@@ -14,6 +14,13 @@ class QEventLoop;
 class TButton;
 class TStatusBar;
 
+// Where a form appears when it is shown.
+enum class TPosition
+{
+    Designed,      // where it was placed
+    MainFormCenter // centred over the main form, kept inside the work area of the main form's screen
+};
+
 // A window with a menu bar over its client area; the controls of the form lie in the client area.
 class TForm : public QMainWindow, public TObject
 {
@@ -47,6 +54,8 @@ public:
     int ModalResult() const { return FModalResult; }
     // A result other than 0 closes a modal form as soon as the handler that set it returns; 0 keeps it open.
     void SetModalResult(int Value);
+    // Taken each time the form is shown.
+    void SetPosition(TPosition Value) { FPosition = Value; }
 
 protected:
     bool event(QEvent* Event) override;
@@ -54,7 +63,10 @@ protected:
     void keyPressEvent(QKeyEvent* Event) override;
 
 private:
+    void CentreOverMainForm();
+
     QWidget* FClient;
+    TPosition FPosition = TPosition::Designed;
     int FModalResult = 0;
     QEventLoop* FModalLoop = nullptr;
     TFont FFont;

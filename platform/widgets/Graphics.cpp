@@ -34,9 +34,16 @@ QColor ColorToQColor(TColor Color)
                   static_cast<int>((Value >> 16) & 0xFFu));
 }
 
+TColor QColorToColor(const QColor& Color)
+{
+    const QColor Rgb = Color.toRgb();
+    return static_cast<TColor>(static_cast<std::uint32_t>(Rgb.red()) | static_cast<std::uint32_t>(Rgb.green()) << 8 |
+                               static_cast<std::uint32_t>(Rgb.blue()) << 16);
+}
+
 TFont::TFont(QWidget* Owner) : FOwner(Owner)
 {
-    const QFont Current = Owner->font();
+    const QFont Current = Owner ? Owner->font() : QApplication::font();
     FName = FromQString(Current.family());
     FHeight = Current.pixelSize() > 0 ? Current.pixelSize() : (Current.pointSize() * 96 + 36) / 72;
 }
@@ -82,18 +89,66 @@ void TFont::SetBold(bool Value)
     Apply();
 }
 
+void TFont::SetItalic(bool Value)
+{
+    FItalic = Value;
+    Apply();
+}
+
+void TFont::SetUnderline(bool Value)
+{
+    FUnderline = Value;
+    Apply();
+}
+
+void TFont::SetStrikeOut(bool Value)
+{
+    FStrikeOut = Value;
+    Apply();
+}
+
+void TFont::Assign(const TFont& Source)
+{
+    FName = Source.FName;
+    FHeight = Source.FHeight;
+    FColor = Source.FColor;
+    FCharset = Source.FCharset;
+    FBold = Source.FBold;
+    FItalic = Source.FItalic;
+    FUnderline = Source.FUnderline;
+    FStrikeOut = Source.FStrikeOut;
+    Apply();
+}
+
 void TFont::Apply()
 {
+    if (!FOwner)
+        return;
     QFont Font = FOwner->font();
     Font.setFamily(ToQString(FName));
     // A height of 0 keeps the face's default size; a negative one counts like a positive one.
     if (const int Pixels = std::abs(FHeight); Pixels > 0)
         Font.setPixelSize(Pixels);
     Font.setBold(FBold);
+    Font.setItalic(FItalic);
+    Font.setUnderline(FUnderline);
+    Font.setStrikeOut(FStrikeOut);
     FOwner->setFont(Font);
     QPalette Palette = FOwner->palette();
     const QColor Ink = ColorToQColor(FColor);
     for (const auto Role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         Palette.setColor(Role, Ink);
     FOwner->setPalette(Palette);
+}
+
+QFont FontInPoints(const TFont& Font)
+{
+    QFont Result(ToQString(Font.Name()));
+    if (const int Points = std::abs(Font.Size()); Points > 0)
+        Result.setPointSize(Points);
+    Result.setBold(Font.Bold());
+    Result.setItalic(Font.Italic());
+    Result.setUnderline(Font.Underline());
+    Result.setStrikeOut(Font.StrikeOut());
+    return Result;
 }

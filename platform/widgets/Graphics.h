@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class QFont;
 class QWidget;
 
 // 0x00BBGGRR for a colour given by its parts, or 0xFF000000 plus the index of a system colour.
@@ -26,9 +27,12 @@ constexpr TColor clRed = 0x0000FF;
 
 // System colours take the application palette's colour for the same purpose.
 QColor ColorToQColor(TColor Color);
+// The colour by its parts (0x00BBGGRR); transparency is dropped.
+TColor QColorToColor(const QColor& Color);
 
 // A control's font. Each change is applied to the control at once; the colour is the control's text
 // colour. The character set has no meaning here: it is kept so that it can be stored and read back.
+// A font without an owner (a dialog's, a printer canvas's) only holds its values.
 class TFont
 {
 public:
@@ -48,6 +52,14 @@ public:
     void SetCharset(int Value) { FCharset = Value; }
     bool Bold() const { return FBold; }
     void SetBold(bool Value);
+    bool Italic() const { return FItalic; }
+    void SetItalic(bool Value);
+    bool Underline() const { return FUnderline; }
+    void SetUnderline(bool Value);
+    bool StrikeOut() const { return FStrikeOut; }
+    void SetStrikeOut(bool Value);
+    // Takes every value of Source: face, height, colour, character set and style.
+    void Assign(const TFont& Source);
 
 private:
     void Apply();
@@ -58,4 +70,11 @@ private:
     TColor FColor = clWindowText;
     int FCharset = 0;
     bool FBold = false;
+    bool FItalic = false;
+    bool FUnderline = false;
+    bool FStrikeOut = false;
 };
+
+// The font for a device of its own resolution (a printer, a dialog): its size in points rather than
+// in screen pixels.
+QFont FontInPoints(const TFont& Font);

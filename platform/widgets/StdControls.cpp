@@ -8,12 +8,16 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextDocumentLayout>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace
 {
@@ -89,6 +93,13 @@ void TLabel::changeEvent(QEvent* Event)
     QLabel::changeEvent(Event);
     if (Event->type() == QEvent::FontChange)
         AutoSize();
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* Event)
+{
+    QLabel::mouseReleaseEvent(Event);
+    if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()) && OnClick)
+        RunEvent([this] { OnClick(this); });
 }
 
 void TLabel::AutoSize()
@@ -266,6 +277,75 @@ UnicodeString TMemo::Text() const
 void TMemo::SetText(const UnicodeString& Value)
 {
     setPlainText(ToQString(Value));
+}
+
+bool TMemo::CanUndo() const
+{
+    return document()->isUndoAvailable();
+}
+
+void TMemo::Undo()
+{
+    undo();
+}
+
+int TMemo::SelLength() const
+{
+    const QTextCursor Cursor = textCursor();
+    return Cursor.selectionEnd() - Cursor.selectionStart();
+}
+
+void TMemo::CutToClipboard()
+{
+    cut();
+}
+
+void TMemo::CopyToClipboard()
+{
+    copy();
+}
+
+void TMemo::PasteFromClipboard()
+{
+    paste();
+}
+
+void TMemo::ClearSelection()
+{
+    // Through the edit's own cursor, so that Undo brings the text back.
+    textCursor().removeSelectedText();
+}
+
+void TMemo::SelectAll()
+{
+    selectAll();
+}
+
+std::vector<UnicodeString> TMemo::ShownLines() const
+{
+    std::vector<UnicodeString> Lines;
+    const auto* Layout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
+    for (QTextBlock Block = document()->begin(); Block.isValid(); Block = Block.next())
+    {
+        // Blocks out of sight may not be laid out yet.
+        if (Layout)
+            Layout->ensureBlockLayout(Block);
+        const QString Text = Block.text();
+        const QTextLayout* Wrapped = Block.layout();
+        if (!Wrapped || Wrapped->lineCount() == 0)
+        {
+            Lines.push_back(FromQString(Text));
+            continue;
+        }
+        for (int Index = 0; Index < Wrapped->lineCount(); ++Index)
+        {
+            const QTextLine Line = Wrapped->lineAt(Index);
+            Lines.push_back(FromQString(Text.mid(Line.textStart(), Line.textLength())));
+        }
+    }
+    if (!Lines.empty() && Lines.back().IsEmpty())
+        Lines.pop_back();
+    return Lines;
 }
 
 // ---- TComboBox
@@ -452,9 +532,23 @@ TBevel::TBevel(QWidget* Parent) : QWidget(Parent), TControl(this)
 {
 }
 
+void TBevel::SetShape(TBevelShape Value)
+{
+    FShape = Value;
+    update();
+}
+
 void TBevel::paintEvent(QPaintEvent*)
 {
     QPainter Painter(this);
+    if (FShape == TBevelShape::Frame)
+    {
+        Painter.setPen(palette().color(QPalette::Dark));
+        Painter.drawRect(0, 0, width() - 2, height() - 2);
+        Painter.setPen(palette().color(QPalette::Light));
+        Painter.drawRect(1, 1, width() - 2, height() - 2);
+        return;
+    }
     Painter.setPen(palette().color(QPalette::Dark));
     Painter.drawLine(0, 0, width() - 1, 0);
     Painter.setPen(palette().color(QPalette::Light));

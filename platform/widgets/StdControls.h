@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <vector>
+
 class TForm;
 
 // Sized to its caption. A right-aligned label keeps its right edge when the caption changes.
@@ -25,8 +27,12 @@ public:
     void SetCaption(const UnicodeString& Value);
     void SetRightAligned(bool Value);
 
+    // A click with the left button.
+    TNotifyEvent OnClick;
+
 protected:
     void changeEvent(QEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
 
 private:
     void AutoSize();
@@ -84,6 +90,21 @@ public:
     UnicodeString Text() const;
     void SetText(const UnicodeString& Value);
     void Clear() { SetText(UnicodeString()); }
+
+    // The edit commands, on the selection and the clipboard's text.
+    bool CanUndo() const;
+    void Undo();
+    // Characters selected (0 when the caret stands alone).
+    int SelLength() const;
+    void CutToClipboard();
+    void CopyToClipboard();
+    void PasteFromClipboard();
+    void ClearSelection();
+    void SelectAll();
+
+    // The lines as the text area shows them: a line that word wrap breaks counts as several. An empty
+    // last line (after a final line break) does not count.
+    std::vector<UnicodeString> ShownLines() const;
 };
 
 // A drop-down list the user can only pick from. Setting ItemIndex from code raises no OnChange, and
@@ -179,12 +200,22 @@ private:
     TBevelCut FInner = TBevelCut::None;
 };
 
-// An etched line along the top of its area.
+enum class TBevelShape
+{
+    TopLine, // an etched line along the top of its area
+    Frame    // an etched frame around its area
+};
+
 class TBevel : public QWidget, public TControl
 {
 public:
     explicit TBevel(QWidget* Parent);
 
+    void SetShape(TBevelShape Value);
+
 protected:
     void paintEvent(QPaintEvent* Event) override;
+
+private:
+    TBevelShape FShape = TBevelShape::TopLine;
 };
