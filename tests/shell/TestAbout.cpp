@@ -1,5 +1,6 @@
 // The About box: the version read back from a program file's version block, the layout, the ways it
 // closes, its place over the main window, and the home-page and mail links.
+#include "ModalAnswer.h"
 #include "ShellTestSupport.h"
 
 #include "FileVersion.h"
@@ -9,9 +10,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QScreen>
-#include <QTimer>
 
 #include <cstdint>
 #include <filesystem>
@@ -190,30 +189,9 @@ TEST(ProgramVersionTest, RunningFileWithoutTheBlockReadsZero)
 
 // ---- The About box
 
-// Runs Step on the About box once it shows modally; a missing box fails the test.
 void WhenAboutShows(std::function<void(TFAbout*)> Step)
 {
-    QTimer::singleShot(0, qApp,
-                       [Step = std::move(Step)]
-                       {
-                           auto* About = dynamic_cast<TFAbout*>(QApplication::activeModalWidget());
-                           if (!About)
-                           {
-                               ADD_FAILURE() << "no About box";
-                               return;
-                           }
-                           QPointer<QWidget> Shown(About);
-                           Step(About);
-                           // Nothing must be left waiting for an answer.
-                           QTimer::singleShot(3000, qApp,
-                                              [Shown]
-                                              {
-                                                  if (!Shown || !Shown->isVisible())
-                                                      return;
-                                                  ADD_FAILURE() << "the About box stayed open";
-                                                  Shown->close();
-                                              });
-                       });
+    AnswerModal<TFAbout>(std::move(Step));
 }
 
 void Click(QWidget* Widget)
