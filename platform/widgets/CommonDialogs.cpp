@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QPrintDialog>
 #include <QStandardPaths>
 
@@ -31,12 +32,18 @@ QString DefaultPdfFileName()
 
 bool TFontDialog::Execute()
 {
-    QFontDialog Dialog(FontInPoints(FFont), DialogParent(FOwner));
+    // The dialog lists real faces only: it shows the face that stands in for a name it lacks ("Arial").
+    QFont Shown = FontInPoints(FFont);
+    const QString ShownFamily = QFontInfo(Shown).family();
+    Shown.setFamily(ShownFamily);
+    QFontDialog Dialog(Shown, DialogParent(FOwner));
     Dialog.setOption(QFontDialog::DontUseNativeDialog);
     if (Dialog.exec() != QDialog::Accepted)
         return false;
     const QFont Chosen = Dialog.selectedFont();
-    FFont.SetName(FromQString(Chosen.family()));
+    // The face that stood in keeps the name it stood in for.
+    if (Chosen.family() != ShownFamily)
+        FFont.SetName(FromQString(Chosen.family()));
     if (const int Points = qRound(Chosen.pointSizeF()); Points > 0)
         FFont.SetSize(Points);
     FFont.SetBold(Chosen.bold());

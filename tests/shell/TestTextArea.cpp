@@ -564,6 +564,20 @@ TEST_F(TextAreaTest, FontDialogOpensOnTheTextAreasFontAndGivesItTheChoice)
     EXPECT_NE(Settings.find("name=Liberation Mono\nsize=14\n"), std::string::npos) << Settings;
 }
 
+TEST_F(TextAreaTest, FontDialogAcceptedAsShownChangesNothing)
+{
+    // "Arial" is not a face of its own here: the dialog shows the face that stands in for it.
+    AnswerModal<QFontDialog>(
+        [](QFontDialog* Dialog)
+        {
+            EXPECT_EQ(Dialog->currentFont().family(), QStringLiteral("Liberation Sans"));
+            QMetaObject::invokeMethod(Dialog, "accept");
+        });
+    FormNaL->Font1->Action()->trigger();
+    EXPECT_EQ(FormNaL->Memo1->Font()->Name(), UnicodeString(u"Arial"));
+    EXPECT_EQ(FormNaL->Memo1->Font()->Size(), 10);
+}
+
 TEST_F(TextAreaTest, ColourDialogStartsBlackThenFromItsLastChoice)
 {
     AnswerModal<QColorDialog>(
