@@ -321,6 +321,15 @@ void TMemo::SelectAll()
     selectAll();
 }
 
+void TMemo::changeEvent(QEvent* Event)
+{
+    QPlainTextEdit::changeEvent(Event);
+    // Under a style sheet the text's viewport holds a palette of its own from the first showing on: a
+    // colour set later must be handed on to it.
+    if (Event->type() == QEvent::PaletteChange)
+        viewport()->setPalette(palette());
+}
+
 std::vector<UnicodeString> TMemo::ShownLines() const
 {
     std::vector<UnicodeString> Lines;

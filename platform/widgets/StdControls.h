@@ -105,6 +105,9 @@ public:
     // The lines as the text area shows them: a line that word wrap breaks counts as several. An empty
     // last line (after a final line break) does not count.
     std::vector<UnicodeString> ShownLines() const;
+
+protected:
+    void changeEvent(QEvent* Event) override;
 };
 
 // A drop-down list the user can only pick from. Setting ItemIndex from code raises no OnChange, and

@@ -6,6 +6,7 @@
 #include "Clipbrd.h"
 #include "Exception.h"
 #include "Printers.h"
+#include "Styles.h"
 #include "TextFile.h"
 
 #include <QCheckBox>
@@ -604,6 +605,24 @@ TEST_F(TextAreaTest, ColourDialogStartsBlackThenFromItsLastChoice)
 
     EndWindow();
     EXPECT_NE(ReadTextFile(SettingsFile()).find("[bkgrnd]\ncolor=-16777211\n"), std::string::npos);
+}
+
+TEST_F(TextAreaTest, NewColoursShowUnderTheProgramsStyle)
+{
+    ASSERT_TRUE(TStyleManager::TrySetStyle(u"Iceberg Classico"));
+    QApplication::processEvents();
+    AnswerModal<QColorDialog>(
+        [](QColorDialog* Dialog)
+        {
+            Dialog->setCurrentColor(Qt::red);
+            QMetaObject::invokeMethod(Dialog, "accept");
+        });
+    FormNaL->Background1->Action()->trigger();
+    FormNaL->Memo1->Font()->SetColor(0x00FF00);
+    const QPalette Shown = FormNaL->Memo1->viewport()->palette();
+    qApp->setStyleSheet(QString());
+    EXPECT_EQ(Shown.color(QPalette::Base), QColor(Qt::red));
+    EXPECT_EQ(Shown.color(QPalette::Text), QColor(0, 0xFF, 0));
 }
 
 // ---- Start-up and Close
