@@ -171,9 +171,13 @@ QPixmap AboutPicture()
     QPainter P(&Picture);
     P.setRenderHint(QPainter::Antialiasing);
 
-    // The globe, lit from the upper left, with its parallels and meridians.
-    const QRectF Globe(14, 10, 172, 172);
-    QRadialGradient Sea(QPointF(70, 60), 150);
+    // The About box shows the top-left 146 x 172 pixels: the picture is drawn inside them.
+    const QRectF Globe(7, 14, 132, 132);
+    const QPointF Centre = Globe.center();
+    const double Radius = Globe.width() / 2;
+
+    // The globe, lit from the upper left, with its meridians and parallels.
+    QRadialGradient Sea(Centre - QPointF(28, 30), Radius * 1.7);
     Sea.setColorAt(0, QColor(0x9C, 0xC8, 0xF0));
     Sea.setColorAt(0.55, QColor(0x2E, 0x6F, 0xC0));
     Sea.setColorAt(1, QColor(0x0B, 0x2C, 0x66));
@@ -182,25 +186,25 @@ QPixmap AboutPicture()
     P.drawEllipse(Globe);
     P.setBrush(Qt::NoBrush);
     P.setPen(QPen(QColor(255, 255, 255, 90), 1.2));
-    const QPointF Centre = Globe.center();
-    for (const double Width : {40.0, 100.0, 150.0})
-        P.drawEllipse(Centre, Width / 2, Globe.height() / 2);
-    for (const double Offset : {-58.0, -30.0, 0.0, 30.0, 58.0})
+    for (const double Share : {0.25, 0.6, 0.88})
+        P.drawEllipse(Centre, Radius * Share, Radius);
+    for (const double Share : {-0.66, -0.34, 0.0, 0.34, 0.66})
     {
-        const double HalfWidth = std::sqrt(86.0 * 86.0 - Offset * Offset);
-        P.drawEllipse(QPointF(Centre.x(), Centre.y() + Offset), HalfWidth, 6 + 0.05 * std::abs(Offset));
+        const double Offset = Radius * Share;
+        const double HalfWidth = std::sqrt(Radius * Radius - Offset * Offset);
+        P.drawEllipse(QPointF(Centre.x(), Centre.y() + Offset), HalfWidth, 4 + 0.06 * std::abs(Offset));
     }
 
     // The digits: a stack of dark copies gives them depth, the face is a light gradient.
     QFont Digits(QStringLiteral("Liberation Sans"));
-    Digits.setPixelSize(84);
+    Digits.setPixelSize(62);
     Digits.setBold(true);
     QPainterPath Face;
     Face.addText(QPointF(0, 0), Digits, QStringLiteral("123"));
     const QRectF Box = Face.boundingRect();
-    Face.translate(100 - Box.center().x(), 128 - Box.center().y());
+    Face.translate(Centre.x() - 3 - Box.center().x(), Centre.y() + 24 - Box.center().y());
     P.setPen(Qt::NoPen);
-    for (int Depth = 8; Depth > 0; --Depth)
+    for (int Depth = 6; Depth > 0; --Depth)
     {
         P.setBrush(QColor(0x12, 0x1E, 0x3A, 200));
         P.drawPath(Face.translated(Depth, Depth));
@@ -209,7 +213,7 @@ QPixmap AboutPicture()
     Light.setColorAt(0, QColor(0xFF, 0xF6, 0xC8));
     Light.setColorAt(1, QColor(0xF2, 0xA9, 0x2C));
     P.setBrush(Light);
-    P.setPen(QPen(QColor(0x6A, 0x3B, 0x06), 1.5));
+    P.setPen(QPen(QColor(0x6A, 0x3B, 0x06), 1.2));
     P.drawPath(Face);
     P.end();
     return Picture;

@@ -12,5 +12,6 @@ QIcon ClipboardNumbersPicture();
 QIcon GeneratePicture(); // a numbered list
 QIcon PrintPicture();
 
-// 200 x 200: a blue globe with large three-dimensional digits before it, on a transparent ground.
+// 200 x 200: a blue globe with large three-dimensional digits before it, on a transparent ground,
+// drawn in the top-left 146 x 172 pixels that the About box shows.
 QPixmap AboutPicture();

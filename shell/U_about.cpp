@@ -27,12 +27,24 @@ void SetFont(TFont* Font, const char16_t* Name, int Points, TColor Color)
 }
 } // namespace
 
+void TFileVersion::Read()
+{
+    // The running program's own file, even when a newer one has since taken its name.
+    ReadFrom(u"/proc/self/exe");
+    FileName = ProgramFileName();
+}
+
 void TFileVersion::Read(const UnicodeString& ProgramFile)
 {
-    Major = Minor = Release = Build = 0;
+    ReadFrom(ProgramFile);
     FileName = ProgramFile;
+}
+
+void TFileVersion::ReadFrom(const UnicodeString& File)
+{
+    Major = Minor = Release = Build = 0;
     TFixedFileVersion Fixed;
-    if (!ReadFileVersionBlock(FileName, Fixed))
+    if (!ReadFileVersionBlock(File, Fixed))
         return;
     Major = static_cast<int>(Fixed.FileVersionMS >> 16);
     Minor = static_cast<int>(Fixed.FileVersionMS & 0xFFFF);
@@ -49,11 +61,22 @@ TFAbout::TFAbout(TObject* Owner) : TForm(Owner)
 {
     setObjectName(QStringLiteral("FAbout"));
     SetCaption(u"About Tellvarion");
-    // A dialog's frame: a close box, no resizing.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A dialog's frame (a close box, no resizing) over the main window. It goes over the main window
+    // before its parts are made: a window moved under another one later loses its parts' fonts and
+    // colours to the program's style sheet.
+    const Qt::WindowFlags Frame =
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (TForm* Main = Application ? Application->MainForm() : nullptr)
+        setParent(Main, Frame);
+    else
+        setWindowFlags(Frame);
     SetClientSize(386, 228);
     setFixedSize(size());
-    setStyleSheet(QStringLiteral("#FAbout { background-color: white; }"));
+    // A white ground under the parts; the window's style paints only around them.
+    QPalette Ground = Client()->palette();
+    Ground.setColor(QPalette::Window, Qt::white);
+    Client()->setPalette(Ground);
+    Client()->setAutoFillBackground(true);
     SetFont(Font(), u"MS Sans Serif", 8, clWindowText);
     SetPosition(TPosition::MainFormCenter);
     QWidget* Area = Client();

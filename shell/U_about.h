@@ -16,10 +16,15 @@ public:
     int Release = 0;
     int Build = 0;
 
-    // Reads the block of the running program, or of another file; a file without one reads 0.0.0.0.
-    void Read(const UnicodeString& ProgramFile = ProgramFileName());
+    // Reads the block of the running program, or of another program file; a file without one reads
+    // 0.0.0.0.
+    void Read();
+    void Read(const UnicodeString& ProgramFile);
     // "Major.Minor", as the About box shows it.
     UnicodeString MajorMinorText() const;
+
+private:
+    void ReadFrom(const UnicodeString& File);
 };
 
 class TFAbout : public TForm

@@ -10,7 +10,7 @@ packages=(
     nlohmann-json3-dev libicu-dev
     clang libclang-rt-14-dev
     fonts-liberation2 fonts-wqy-microhei fonts-lohit-deva fonts-dejavu-core
-    poppler-utils
+    poppler-utils xdg-utils
 )
 
 missing=()

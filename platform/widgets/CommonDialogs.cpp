@@ -80,6 +80,10 @@ bool TPrintDialog::Execute()
         Offered |= QAbstractPrintDialog::PrintPageRange;
     Dialog.setOptions(Offered);
     Dialog.setMinMax(1, std::numeric_limits<int>::max());
+    // The program lays its pages out first to last; the dialog's offer to reverse them is not taken.
+    Device->setPageOrder(QPrinter::FirstPageFirst);
+    if (auto* Reverse = Dialog.findChild<QWidget*>(QStringLiteral("reverse")))
+        Reverse->hide();
     if (Dialog.exec() != QDialog::Accepted)
         return false;
     Copies = Device->copyCount();

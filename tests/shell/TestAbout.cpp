@@ -5,6 +5,7 @@
 
 #include "FileVersion.h"
 #include "ShellApi.h"
+#include "Styles.h"
 #include "TellvarionLinks.h"
 #include "U_about.h"
 
@@ -237,11 +238,15 @@ TEST_F(AboutTest, ShowsNameVersionDescriptionAndMailAddressAndIsFreedOnClosing)
         {
             EXPECT_EQ(About->Caption(), UnicodeString(u"About Tellvarion"));
             EXPECT_EQ(About->Label1->Caption(), UnicodeString(u"Tellvarion 0.0"));
-            EXPECT_TRUE(About->Label1->Font()->Bold());
-            EXPECT_TRUE(About->Label1->Font()->Italic());
+            // What the parts show, not only what they were told.
+            EXPECT_TRUE(About->Label1->font().bold());
+            EXPECT_TRUE(About->Label1->font().italic());
+            EXPECT_EQ(About->Label1->font().family(), QStringLiteral("Arial"));
+            EXPECT_TRUE(About->Label3->font().underline());
+            EXPECT_EQ(About->Label3->palette().color(QPalette::WindowText), QColor(Qt::blue));
+            EXPECT_EQ(About->Button1->palette().color(QPalette::ButtonText), QColor(0, 0, 0x80));
             EXPECT_EQ(About->Label8->Caption(), UnicodeString(u"Universal numbers' translator"));
             EXPECT_EQ(About->Label3->Caption(), UnicodeString(MailAddress));
-            EXPECT_TRUE(About->Label3->Font()->Underline());
             EXPECT_EQ(About->Label3->cursor().shape(), Qt::PointingHandCursor);
             EXPECT_EQ(About->Button1->Caption(), UnicodeString(u"Ok"));
             EXPECT_EQ(About->Client()->size(), QSize(386, 228));
@@ -250,6 +255,25 @@ TEST_F(AboutTest, ShowsNameVersionDescriptionAndMailAddressAndIsFreedOnClosing)
         });
     FormNaL->about1->Action()->trigger();
     EXPECT_FALSE(AboutBoxExists());
+}
+
+TEST_F(AboutTest, PartsKeepTheirFontsAndColoursUnderTheProgramsStyle)
+{
+    ASSERT_TRUE(TStyleManager::TrySetStyle(u"Iceberg Classico"));
+    QFont Title;
+    QColor Link;
+    WhenAboutShows(
+        [&](TFAbout* About)
+        {
+            Title = About->Label1->font();
+            Link = About->Label3->palette().color(QPalette::WindowText);
+            About->Button1->Click();
+        });
+    FormNaL->about1->Action()->trigger();
+    qApp->setStyleSheet(QString());
+    EXPECT_TRUE(Title.bold());
+    EXPECT_TRUE(Title.italic());
+    EXPECT_EQ(Link, QColor(Qt::blue));
 }
 
 struct TCloseCase
