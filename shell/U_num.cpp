@@ -2,6 +2,7 @@
 
 #include "Conversions.h"
 #include "Dialogs.h"
+#include "NumberText.h"
 #include "Pictures.h"
 #include "SystemCalls.h"
 
@@ -83,26 +84,6 @@ TBitBtn* MakeButton(QWidget* Parent, const char* Name, const char16_t* Caption, 
     Button->SetSpacing(Spacing);
     SetFont(Button->Font(), u"Verdana", 11);
     return Button;
-}
-
-// Digits are grouped by threes from the right, at most four separators; a leading minus sign stays
-// outside the groups.
-UnicodeString GroupDigits(const UnicodeString& Number, char16_t Separator)
-{
-    // A record without a language (no list selection) has no separator: the digits stay as they are.
-    if (Separator == 0)
-        return Number;
-    const int Sign = !Number.IsEmpty() && Number[1] == u'-' ? 1 : 0;
-    const int Count = Number.Length() - Sign;
-    UnicodeString Echo = Number.SubString(1, Sign);
-    for (int I = 1; I <= Count; ++I)
-    {
-        Echo += Number[Sign + I];
-        const int After = Count - I;
-        if (After > 0 && After <= 12 && After % 3 == 0)
-            Echo += Separator;
-    }
-    return Echo;
 }
 
 // The positions of Separator in Text, 1-based, in text order.
@@ -256,6 +237,10 @@ void TFormNaL::CreateComponents()
     Edit2->OnExit = Bind(this, &TFormNaL::Edit2Exit);
     Edit3->OnChange = Bind(this, &TFormNaL::Edit3Change);
     Edit3->OnExit = Bind(this, &TFormNaL::Edit2Exit);
+    ComboBox1->OnChange = Bind(this, &TFormNaL::ComboBox1Change);
+    ComboBox3->OnChange = Bind(this, &TFormNaL::ComboBox3Change);
+    ComboBox4->OnChange = Bind(this, &TFormNaL::ComboBox4Change);
+    BitBtn2->OnClick = Bind(this, &TFormNaL::FromClipboard1Click);
 }
 
 void TFormNaL::CreateMenu()
@@ -300,6 +285,7 @@ void TFormNaL::CreateMenu()
     FromClipboard1 = ools1->Add("FromClipboard1", u"Numbers from Clipboard");
     FromClipboard1->SetShortCut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
     FromClipboard1->SetImageIndex(3);
+    FromClipboard1->OnClick = Bind(this, &TFormNaL::FromClipboard1Click);
     Generate1 = ools1->Add("Generate1", u"Generate");
     Generate1->SetImageIndex(4);
 
@@ -493,14 +479,11 @@ void TFormNaL::TranslateInteger()
     if (const int Point = Number.Pos(DecimalSeparator))
         Number.Delete(Point, 60);
 
-    // Each thousand separator must stand a multiple of four characters from the end, itself included.
-    const int Length = Number.Length();
-    for (const int Position : SeparatorPositions(Number, ThousandSeparator))
-        if ((Length - Position + 1) % 4 != 0)
-        {
-            ResultText = Number + u"\r\n(Misplaced Thousand separator)";
-            return;
-        }
+    if (!ThousandSeparatorsPlaced(Number.View(), ThousandSeparator))
+    {
+        ResultText = Number + u"\r\n(Misplaced Thousand separator)";
+        return;
+    }
 
     CleanNumber(Number);
     size_t Stop = 0;
