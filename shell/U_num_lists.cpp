@@ -50,7 +50,8 @@ void TFormNaL::ComboBox1Change(TObject*)
     const char16_t OldThousand = Translator->ThousandSeparator, OldDecimal = Translator->DecimalSeparator;
     Translator.reset();
     Translator = std::make_unique<TLanguageWords>(ComboBox1->ItemIndex());
-    if (Edit1->Text().IsEmpty() && Memo1->Text().IsEmpty())
+    const UnicodeString Earlier = Memo1->Text();
+    if (Edit1->Text().IsEmpty() && Earlier.IsEmpty())
         return;
     ResultText = u"";
     if (!Edit1->Text().IsEmpty())
@@ -62,7 +63,6 @@ void TFormNaL::ComboBox1Change(TObject*)
     }
 
     // The numbers in Memo1 were written in the old language's grouping and are read in it.
-    const UnicodeString Earlier = Memo1->Text();
     Memo1->selectAll();
     {
         const TCursorScope Hourglass(crHourGlass);
