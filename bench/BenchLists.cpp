@@ -1,7 +1,8 @@
 // Numbers from the clipboard into Memo1 on Qt's offscreen platform: 100 000 whole numbers on the
 // Integers page and 100 000 amounts on the Currency page, each against loading the same output
 // text into Memo1 alone. Both timings run until the window has been laid out and painted again.
-// Prints the medians and their ratio; the goal is a ratio within 1.3.
+// Prints the medians and their ratio (the goal is a ratio within 1.3), and the time the list
+// speller takes alone, without the clipboard and the text area.
 #include "Clipbrd.h"
 #include "Forms.h"
 #include "U_num.h"
@@ -55,20 +56,22 @@ std::u16string GroupedNumber(std::mt19937_64& Random, char16_t Separator)
     return Text;
 }
 
-void Measure(const char* Name, const UnicodeString& Text)
+// Spell is the list speller the command calls, timed alone for the share of the words.
+void Measure(const char* Name, const UnicodeString& Text, const std::function<void()>& Spell)
 {
     Clipboard()->SetAsText(Text);
-    std::vector<double> Command, Load;
+    std::vector<double> Command, Load, Words;
     UnicodeString Output;
     for (int Round = 0; Round < Rounds; ++Round)
     {
         Command.push_back(Milliseconds([] { FormNaL->FromClipboard1Click(nullptr); }));
         Output = FormNaL->Memo1->Text();
         Load.push_back(Milliseconds([&] { FormNaL->Memo1->SetText(Output); }));
+        Words.push_back(Milliseconds(Spell));
     }
     const double CommandMs = Median(Command), LoadMs = Median(Load);
-    std::printf("%-22s %9d lines %10.1f ms %10.1f ms %7.2f\n", Name, 3 * Numbers, CommandMs, LoadMs,
-                CommandMs / LoadMs);
+    std::printf("%-22s %9d lines %10.1f ms %10.1f ms %7.2f %10.1f ms\n", Name, 3 * Numbers, CommandMs, LoadMs,
+                CommandMs / LoadMs, Median(Words));
 }
 } // namespace
 
@@ -95,11 +98,13 @@ int main()
                        u" on time\n";
         }
 
-        std::printf("%-22s %15s %13s %13s %7s\n", "page", "output", "clipboard", "Memo1 alone", "ratio");
-        Measure("Integers (numbers)", Integers);
+        std::printf("%-22s %15s %13s %13s %7s %13s\n", "page", "output", "clipboard", "Memo1 alone", "ratio",
+                    "words alone");
+        const UnicodeString IntegersText(Integers), AmountsText(Amounts);
+        Measure("Integers (numbers)", IntegersText, [&] { FormNaL->SpellNumberList(IntegersText.View()); });
         FormNaL->PageControl1->SetActivePageIndex(1);
         FormNaL->PageControl1Change(nullptr);
-        Measure("Currency (amounts)", Amounts);
+        Measure("Currency (amounts)", AmountsText, [&] { FormNaL->SpellAmountList(AmountsText.View(), true); });
         Application->DestroyForms();
     }
     std::filesystem::remove_all(Config);
