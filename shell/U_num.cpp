@@ -324,9 +324,10 @@ UnicodeString TFormNaL::GetIniFileName()
         return ChangeFileExt(Program, u".INI");
     const UnicodeString Base = BaseName(Program);
     Folder += u"/" + Base;
-    // A folder that cannot be made shows later, as a file that cannot be written.
+    // A new account may not have the configuration folder itself yet. A folder that cannot be made
+    // shows later, as a file that cannot be written.
     if (!DirectoryExists(Folder))
-        CreateDir(Folder);
+        ForceDirectories(Folder);
     return Folder + u"/" + Base + u".INI";
 }
 

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QAbstractItemView>
+#include <QMenu>
 #include <QTabBar>
 
 #include <clocale>
@@ -222,6 +224,48 @@ TEST_F(MainWindowTest, ApplicationStartsWithoutTheCommandLine)
     EXPECT_EQ(QFont::substitute(QStringLiteral("Segoe UI")).toLower(), QStringLiteral("liberation sans"));
 }
 
+// The order of creation: the tab bar, Edit1, BitBtn1, Memo1 (in Panel2), BitBtn2, then the left
+// column's lists and separator edits, round again to the tab bar; controls of the other page are
+// skipped. Tab never types into the text area.
+TEST_F(MainWindowTest, ForwardTabVisitsEveryControlOfThePageInOrder)
+{
+    StartWindow();
+    FormNaL->Memo1->SetText(u"12");
+    QWidget* const TabBar = FormNaL->PageControl1->tabBar();
+    const std::vector<QWidget*> Orders[] = {
+        {TabBar, FormNaL->Edit1, FormNaL->BitBtn1, FormNaL->Memo1, FormNaL->BitBtn2, FormNaL->ComboBox1,
+         FormNaL->ComboBox4, FormNaL->Edit2, TabBar},
+        {TabBar, FormNaL->Edit1, FormNaL->BitBtn1, FormNaL->Memo1, FormNaL->BitBtn2, FormNaL->ComboBox3,
+         FormNaL->Edit2, FormNaL->Edit3, TabBar},
+    };
+    for (int Page = 0; Page < 2; ++Page)
+    {
+        if (Page == 1)
+            ClickTab(FormNaL->PageControl1, 1);
+        FormNaL->Memo1->SetText(u"12");
+        TabBar->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), TabBar);
+        std::vector<QWidget*> Visited{TabBar};
+        for (size_t Step = 1; Step < Orders[Page].size(); ++Step)
+        {
+            PressKey(QApplication::focusWidget(), Qt::Key_Tab);
+            Visited.push_back(QApplication::focusWidget());
+        }
+        EXPECT_EQ(Visited, Orders[Page]) << "page " << Page;
+        EXPECT_EQ(Memo(), UnicodeString(u"12"));
+    }
+}
+
+TEST_F(MainWindowTest, FileMenuStartsWithItsDividingLine)
+{
+    StartWindow();
+    auto* File = FormNaL->File1->Action()->menu<QMenu*>();
+    ASSERT_NE(File, nullptr);
+    const QRect Line = File->actionGeometry(FormNaL->N7->Action());
+    EXPECT_FALSE(Line.isEmpty());
+    EXPECT_LT(Line.top(), File->actionGeometry(FormNaL->SaveAs1->Action()).top());
+}
+
 // ---- The error box of the application object
 
 struct TErrorCase
@@ -342,6 +386,62 @@ TEST_F(StyleTest, UnknownStyleReportedAndLookKept)
     ASSERT_EQ(Boxes.size(), 1u);
     EXPECT_TRUE(Boxes[0].Text.contains(QStringLiteral("No Such Style")));
 }
+
+// A style sheet keeps fonts and colours from passing to the tab bar and to the open lists.
+TEST_F(StyleTest, TabCaptionsInTheirNavyFont)
+{
+    ASSERT_TRUE(TStyleManager::TrySetStyle(u"Iceberg Classico"));
+    StartWindow();
+    const QTabBar* Tabs = FormNaL->PageControl1->tabBar();
+    EXPECT_EQ(Tabs->font().family(), QStringLiteral("Segoe UI"));
+    EXPECT_EQ(Tabs->font().pixelSize(), 12);
+    EXPECT_EQ(Tabs->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+}
+
+struct TDropDownCase
+{
+    const char* Name;
+    int Page;
+    TComboBox* TFormNaL::*Combo;
+    int Rows;
+};
+
+void PrintTo(const TDropDownCase& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
+
+const TDropDownCase DropDownCases[] = {
+    {"LanguagesTwelveOf23", 0, &TFormNaL::ComboBox1, 12},
+    {"CountriesTwelveOf100", 1, &TFormNaL::ComboBox3, 12},
+    {"GendersAllThree", 0, &TFormNaL::ComboBox4, 3},
+};
+
+class DropDownTest : public StyleTest, public ::testing::WithParamInterface<TDropDownCase>
+{
+};
+
+TEST_P(DropDownTest, OpenListShowsItsRowsInTheBoxsLook)
+{
+    const TDropDownCase& Row = GetParam();
+    ASSERT_TRUE(TStyleManager::TrySetStyle(u"Iceberg Classico"));
+    StartWindow();
+    if (Row.Page == 1)
+        ClickTab(FormNaL->PageControl1, 1);
+    TComboBox* Combo = FormNaL->*Row.Combo;
+    Combo->showPopup();
+    QApplication::processEvents();
+    const QAbstractItemView* List = Combo->view();
+    ASSERT_TRUE(List->isVisible());
+    EXPECT_EQ(qRound(double(List->viewport()->height()) / List->sizeHintForRow(0)), Row.Rows);
+    EXPECT_EQ(List->viewport()->palette().color(QPalette::Base), Combo->palette().color(QPalette::Base));
+    EXPECT_EQ(List->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(List->font().pixelSize(), 13);
+    Combo->hidePopup();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DropDownTest, ::testing::ValuesIn(DropDownCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 // Saves pictures of both pages to screens/ in the build folder, with text in three scripts.
 TEST_F(StyleTest, PicturesOfBothPages)

@@ -284,4 +284,51 @@ TEST_F(SettingsTest, WithoutConfigurationFolderTheFileLiesBesideTheProgram)
     EXPECT_TRUE(FileExists(Beside));
     std::filesystem::remove(Beside.ToUtf8());
 }
+// A new account may have no configuration folder at all: the settings folder is made with every
+// folder above it, and the settings are written at the first end of the run.
+struct TNewAccountCase
+{
+    const char* Name;
+    const char* ConfigHome; // below the test's folder; nullptr: unset, HOME is the test's folder
+    const char* Expected;   // where the file lies, below the test's folder
+};
+
+void PrintTo(const TNewAccountCase& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
+
+constexpr TNewAccountCase NewAccountCases[] = {
+    {"NoDotConfigUnderHome", nullptr, ".config"},
+    {"ConfigHomeTwoLevelsDeep", "not/yet", "not/yet"},
+};
+
+class NewAccountTest : public TWindowTest, public ::testing::WithParamInterface<TNewAccountCase>
+{
+};
+
+TEST_P(NewAccountTest, SettingsWrittenWhenTheConfigFolderIsMissing)
+{
+    const TNewAccountCase& Row = GetParam();
+    const char* Home = std::getenv("HOME");
+    const std::string SavedHome = Home ? Home : "";
+    if (Row.ConfigHome)
+        setenv("XDG_CONFIG_HOME", (ConfigFolder + "/" + Row.ConfigHome).c_str(), 1);
+    else
+    {
+        unsetenv("XDG_CONFIG_HOME");
+        setenv("HOME", ConfigFolder.c_str(), 1);
+    }
+    StartWindow();
+    setenv("HOME", SavedHome.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", ConfigFolder.c_str(), 1);
+    const std::string Expected = SettingsFileIn(ConfigFolder + "/" + Row.Expected);
+    EXPECT_EQ(FormNaL->SettingsPath, UnicodeString::FromUtf8(Expected));
+    FormNaL->ComboBox1->SetItemIndex(10);
+    EndWindow();
+    EXPECT_EQ(ReadTextFile(Expected).rfind("[Combos]\nLang=10\n", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, NewAccountTest, ::testing::ValuesIn(NewAccountCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 } // namespace
