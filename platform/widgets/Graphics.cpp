@@ -3,6 +3,8 @@
 #include "QtText.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QHash>
 #include <QPalette>
 #include <QWidget>
 
@@ -33,6 +35,29 @@ QColor ColorToQColor(TColor Color)
     return QColor(static_cast<int>(Value & 0xFFu), static_cast<int>((Value >> 8) & 0xFFu),
                   static_cast<int>((Value >> 16) & 0xFFu));
 }
+
+namespace
+{
+// The face shown for a name: the name itself when it is installed, else its first installed
+// substitute. Asking for the face shown spares the font system a search through the fallbacks of
+// every other name that leads to the same face.
+QString InstalledFace(const QString& Name)
+{
+    static QHash<QString, QString> Faces;
+    if (const auto Known = Faces.constFind(Name); Known != Faces.cend())
+        return *Known;
+    QString Face = Name;
+    if (!QFontDatabase::hasFamily(Name))
+        for (const QString& Substitute : QFont::substitutes(Name))
+            if (QFontDatabase::hasFamily(Substitute))
+            {
+                Face = Substitute;
+                break;
+            }
+    Faces.insert(Name, Face);
+    return Face;
+}
+} // namespace
 
 TFont::TFont(QWidget* Owner) : FOwner(Owner)
 {
@@ -82,10 +107,19 @@ void TFont::SetBold(bool Value)
     Apply();
 }
 
+void TFont::Assign(const UnicodeString& Name, int Pixels, TColor Color, bool Bold)
+{
+    FName = Name;
+    FHeight = Pixels;
+    FColor = Color;
+    FBold = Bold;
+    Apply();
+}
+
 void TFont::Apply()
 {
     QFont Font = FOwner->font();
-    Font.setFamily(ToQString(FName));
+    Font.setFamily(InstalledFace(ToQString(FName)));
     // A height of 0 keeps the face's default size; a negative one counts like a positive one.
     if (const int Pixels = std::abs(FHeight); Pixels > 0)
         Font.setPixelSize(Pixels);

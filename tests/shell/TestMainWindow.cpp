@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QFontInfo>
 #include <QAbstractItemView>
 #include <QMenu>
 #include <QTabBar>
@@ -217,6 +218,22 @@ TEST_F(MainWindowTest, TextAreaGrowsWithTheWindow)
     EXPECT_EQ(FormNaL->Memo1->geometry(), FormNaL->Panel2->contentsRect());
 }
 
+// A face that is not installed shows as the font configuration would show it; the name is kept.
+TEST_F(MainWindowTest, FacesShownForTheNamesAsked)
+{
+    StartWindow();
+    const std::pair<const char16_t*, const char*> Faces[] = {
+        {u"Segoe UI", "Liberation Sans"}, {u"Arial", "Liberation Sans"},     {u"Courier New", "Liberation Mono"},
+        {u"Verdana", "DejaVu Sans"},      {u"DejaVu Serif", "DejaVu Serif"},
+    };
+    for (const auto& [Name, Shown] : Faces)
+    {
+        FormNaL->Memo1->Font()->SetName(Name);
+        EXPECT_EQ(FormNaL->Memo1->Font()->Name(), UnicodeString(Name));
+        EXPECT_EQ(QFontInfo(FormNaL->Memo1->font()).family(), QString::fromLatin1(Shown));
+    }
+}
+
 TEST_F(MainWindowTest, ApplicationStartsWithoutTheCommandLine)
 {
     EXPECT_EQ(QCoreApplication::arguments(), QStringList{ToQString(ProgramFileName())});
@@ -393,7 +410,7 @@ TEST_F(StyleTest, TabCaptionsInTheirNavyFont)
     ASSERT_TRUE(TStyleManager::TrySetStyle(u"Iceberg Classico"));
     StartWindow();
     const QTabBar* Tabs = FormNaL->PageControl1->tabBar();
-    EXPECT_EQ(Tabs->font().family(), QStringLiteral("Segoe UI"));
+    EXPECT_EQ(QFontInfo(Tabs->font()).family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(Tabs->font().pixelSize(), 12);
     EXPECT_EQ(Tabs->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
 }
@@ -435,7 +452,7 @@ TEST_P(DropDownTest, OpenListShowsItsRowsInTheBoxsLook)
     ASSERT_TRUE(List->isVisible());
     EXPECT_EQ(qRound(double(List->viewport()->height()) / List->sizeHintForRow(0)), Row.Rows);
     EXPECT_EQ(List->viewport()->palette().color(QPalette::Base), Combo->palette().color(QPalette::Base));
-    EXPECT_EQ(List->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(QFontInfo(List->font()).family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(List->font().pixelSize(), 13);
     Combo->hidePopup();
 }

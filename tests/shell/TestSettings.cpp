@@ -4,6 +4,7 @@
 
 #include "SystemCalls.h"
 
+#include <QFontInfo>
 #include <QTimer>
 
 #include <filesystem>
@@ -106,7 +107,8 @@ TEST_F(SettingsTest, DefaultsShowTheirNames)
     EXPECT_EQ(FormNaL->ComboBox3->Text(), UnicodeString(u"United States"));
     EXPECT_EQ(FormNaL->ComboBox4->Text(), UnicodeString(u"Neuter"));
     EXPECT_EQ(FormNaL->Label11->Caption(), UnicodeString(u"US $"));
-    EXPECT_EQ(FormNaL->Memo1->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(FormNaL->Memo1->Font()->Name(), UnicodeString(u"Arial"));
+    EXPECT_EQ(QFontInfo(FormNaL->Memo1->font()).family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(FormNaL->Memo1->font().pixelSize(), 13);
 }
 
@@ -115,7 +117,8 @@ TEST_F(SettingsTest, StoredColoursShown)
     StartWindow("[font]\ncolor=255\nname=Courier New\n[bkgrnd]\ncolor=$00FF00\n");
     EXPECT_EQ(FormNaL->Memo1->palette().color(QPalette::Text), QColor(255, 0, 0));
     EXPECT_EQ(FormNaL->Memo1->palette().color(QPalette::Base), QColor(0, 255, 0));
-    EXPECT_EQ(FormNaL->Memo1->font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(FormNaL->Memo1->Font()->Name(), UnicodeString(u"Courier New"));
+    EXPECT_EQ(QFontInfo(FormNaL->Memo1->font()).family(), QStringLiteral("Liberation Mono"));
 }
 
 TEST_F(SettingsTest, FirstRunWritesEverySectionInOrder)
