@@ -18,8 +18,14 @@ namespace
 struct TRun
 {
     double Milliseconds;
+    double CpuMilliseconds; // user and system time of the program itself
     long PeakKilobytes;
 };
+
+double Milliseconds(const timeval& Time)
+{
+    return static_cast<double>(Time.tv_sec) * 1000.0 + static_cast<double>(Time.tv_usec) / 1000.0;
+}
 
 TRun Launch(const char* Program)
 {
@@ -38,7 +44,7 @@ TRun Launch(const char* Program)
         std::exit(1);
     }
     const std::chrono::duration<double, std::milli> Took = std::chrono::steady_clock::now() - Start;
-    return {Took.count(), Usage.ru_maxrss};
+    return {Took.count(), Milliseconds(Usage.ru_utime) + Milliseconds(Usage.ru_stime), Usage.ru_maxrss};
 }
 
 template <class T> T Median(std::vector<T> Values)
@@ -70,24 +76,26 @@ int main(int argc, char** argv)
             Runs[static_cast<size_t>(P)].push_back(Launch(argv[2 + P]));
         }
 
-    std::printf("%-28s %10s %10s %12s\n", "launch to first paint", "min ms", "median ms", "median peak");
+    std::printf("%-32s %8s %10s %14s %12s\n", "launch to first paint", "min ms", "median ms", "median CPU ms",
+                "median peak");
     std::vector<double> Medians, Minimums;
     std::vector<std::string> Names;
     for (int P = 0; P < Count; ++P)
     {
-        std::vector<double> Times;
+        std::vector<double> Times, CpuTimes;
         std::vector<long> Peaks;
         for (const TRun& Run : Runs[static_cast<size_t>(P)])
         {
             Times.push_back(Run.Milliseconds);
+            CpuTimes.push_back(Run.CpuMilliseconds);
             Peaks.push_back(Run.PeakKilobytes);
         }
         const std::string Path = argv[2 + P];
         const std::string& Name = Names.emplace_back(Path.substr(Path.find_last_of('/') + 1));
         Minimums.push_back(*std::min_element(Times.begin(), Times.end()));
         Medians.push_back(Median(Times));
-        std::printf("%-28s %10.1f %10.1f %9.1f MB\n", Name.c_str(), Minimums.back(), Medians.back(),
-                    static_cast<double>(Median(Peaks)) / 1024.0);
+        std::printf("%-32s %8.1f %10.1f %14.1f %9.1f MB\n", Name.c_str(), Minimums.back(), Medians.back(),
+                    Median(CpuTimes), static_cast<double>(Median(Peaks)) / 1024.0);
     }
     for (int P = 1; P < Count; ++P)
         std::printf("ratio %s / %s: min %.2f, median %.2f\n", Names[0].c_str(), Names[static_cast<size_t>(P)].c_str(),
