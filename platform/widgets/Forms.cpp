@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QFont>
 #include <QMessageBox>
 #include <QStatusTipEvent>
 
@@ -178,13 +177,7 @@ TApplication::TApplication()
     QtApplication = new TGuardedApplication(ProgramArgumentCount, ProgramArguments);
     // Qt has switched the C library to the user's locale; numbers are read and written with '.' all the same.
     std::setlocale(LC_NUMERIC, "C");
-    // The layout's faces are seldom on Linux. Segoe UI gets a face of the same size; the others get
-    // the faces the system's font configuration gives them, named at once, so that each is found
-    // without a search through the fallbacks. A face that is installed is used itself.
-    QFont::insertSubstitution(QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    InstallFaceSubstitutes();
     Application = this;
 }
 

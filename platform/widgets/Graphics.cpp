@@ -38,26 +38,56 @@ QColor ColorToQColor(TColor Color)
 
 namespace
 {
-// The face shown for a name: the name itself when it is installed, else its first installed
-// substitute. Asking for the face shown spares the font system a search through the fallbacks of
-// every other name that leads to the same face.
-QString InstalledFace(const QString& Name)
+// Faces the layout names that Linux seldom has, and what stands in for them: Segoe UI a face of the
+// same height, narrowed to its width, so that captions fit where they were placed; the others the
+// faces the system's font configuration gives them.
+struct TFaceSubstitute
 {
-    static QHash<QString, QString> Faces;
+    const char* Name;
+    const char* Face;
+    int Stretch; // percent of the face's width
+};
+
+constexpr TFaceSubstitute FaceSubstitutes[] = {
+    {"Segoe UI", "Liberation Sans", 92},
+    {"Arial", "Liberation Sans", 100},
+    {"Courier New", "Liberation Mono", 100},
+    {"Verdana", "DejaVu Sans", 100},
+};
+
+struct TShownFace
+{
+    QString Family;
+    int Stretch = 100;
+};
+
+// The face shown for a name: the name itself when it is installed, else its substitute when that is
+// installed. Asking for the face shown spares the font system a search through the fallbacks of
+// every name that leads to the same face.
+TShownFace ShownFace(const QString& Name)
+{
+    static QHash<QString, TShownFace> Faces;
     if (const auto Known = Faces.constFind(Name); Known != Faces.cend())
         return *Known;
-    QString Face = Name;
+    TShownFace Shown{Name};
     if (!QFontDatabase::hasFamily(Name))
-        for (const QString& Substitute : QFont::substitutes(Name))
-            if (QFontDatabase::hasFamily(Substitute))
-            {
-                Face = Substitute;
-                break;
-            }
-    Faces.insert(Name, Face);
-    return Face;
+        for (const TFaceSubstitute& Substitute : FaceSubstitutes)
+        {
+            const QString Face = QString::fromLatin1(Substitute.Face);
+            if (Name.compare(QLatin1String(Substitute.Name), Qt::CaseInsensitive) == 0 &&
+                QFontDatabase::hasFamily(Face))
+                Shown = {Face, Substitute.Stretch};
+        }
+    Faces.insert(Name, Shown);
+    return Shown;
 }
 } // namespace
+
+void InstallFaceSubstitutes()
+{
+    for (const TFaceSubstitute& Substitute : FaceSubstitutes)
+        QFont::insertSubstitution(QString::fromLatin1(Substitute.Name), QString::fromLatin1(Substitute.Face));
+}
 
 TFont::TFont(QWidget* Owner) : FOwner(Owner)
 {
@@ -119,7 +149,9 @@ void TFont::Assign(const UnicodeString& Name, int Pixels, TColor Color, bool Bol
 void TFont::Apply()
 {
     QFont Font = FOwner->font();
-    Font.setFamily(InstalledFace(ToQString(FName)));
+    const TShownFace Shown = ShownFace(ToQString(FName));
+    Font.setFamily(Shown.Family);
+    Font.setStretch(Shown.Stretch);
     // A height of 0 keeps the face's default size; a negative one counts like a positive one.
     if (const int Pixels = std::abs(FHeight); Pixels > 0)
         Font.setPixelSize(Pixels);

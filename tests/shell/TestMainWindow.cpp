@@ -234,6 +234,19 @@ TEST_F(MainWindowTest, FacesShownForTheNamesAsked)
     }
 }
 
+// The stand-in for Segoe UI is narrowed to its width: the captions of the separator group stay clear
+// of the edits and of the group's border.
+TEST_F(MainWindowTest, SeparatorCaptionsFitTheirGroup)
+{
+    StartWindow();
+    FormNaL->Edit2->SetText(u" ");
+    ASSERT_TRUE(FormNaL->Label9->Visible());
+    const int Border = FormNaL->GroupBox1->width() - 1;
+    EXPECT_LE(FormNaL->Label9->geometry().right(), Border - 2);
+    EXPECT_LE(FormNaL->Label5->geometry().right(), FormNaL->Edit2->geometry().left() - 4);
+    EXPECT_LE(FormNaL->Label6->geometry().right(), FormNaL->Edit3->geometry().left() - 4);
+}
+
 TEST_F(MainWindowTest, ApplicationStartsWithoutTheCommandLine)
 {
     EXPECT_EQ(QCoreApplication::arguments(), QStringList{ToQString(ProgramFileName())});
