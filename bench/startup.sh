@@ -8,6 +8,9 @@
 # platform leaves out the X connection and the window system's part, which both programs pay alike.)
 # No window manager runs, so that none adds its own delay to the mapping.
 #
+# On a busy machine wall times swing widely; the CPU time column, and the instruction counts that
+# follow when valgrind is installed, do not depend on what else runs.
+#
 #   bench/startup.sh [ROUNDS]      (default 21)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,6 +56,19 @@ charset=0
 color=-16777211
 INI
 
-DISPLAY=":$display" XDG_CONFIG_HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb \
-    "$build/bench/startup_bench" "$rounds" "$build/bench/tellvarion_first_paint_program" \
-    "$build/bench/plain_window_first_paint"
+export DISPLAY=":$display" XDG_CONFIG_HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb
+programs=("$build/bench/tellvarion_first_paint_program" "$build/bench/plain_window_first_paint")
+"$build/bench/startup_bench" "$rounds" "${programs[@]}"
+
+if command -v valgrind >/dev/null; then
+    echo
+    echo "instructions to the first paint (callgrind, one launch each):"
+    for program in "${programs[@]}"; do
+        valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.%p" "$program" >/dev/null 2>&1
+        # Qt forks a short-lived child to look for a D-Bus session; its file starts from a copy of the
+        # counts at the fork, so the largest total is the program's own.
+        count=$(sed -n 's/^totals: //p' "$work"/callgrind.* | sort -n | tail -1)
+        rm -f "$work"/callgrind.*
+        printf '%-32s %14d\n' "$(basename "$program")" "$count"
+    done
+fi

@@ -1,9 +1,11 @@
-// Draws the window's pictures into PNG files when the program is built, so that start-up only reads
-// them: drawing them takes the font system longer than the rest of the window.
+// Draws the window's pictures when the program is built and writes their pixels out as C++ arrays,
+// so that start-up takes them as they are: drawing them, or reading them from image files, takes
+// longer than the rest of the window.
 //
-//   tellvarion_draw_pictures FOLDER
-#include <QDir>
+//   tellvarion_draw_pictures OUTPUT.cpp
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
@@ -165,22 +167,36 @@ QPixmap PrintPicture()
 int main(int argc, char** argv)
 {
     QGuiApplication Program(argc, argv);
-    if (argc != 2 || !QDir().mkpath(QString::fromLocal8Bit(argv[1])))
+    if (argc != 2)
         return 2;
-    const QDir Folder(QString::fromLocal8Bit(argv[1]));
+    // The names match the declarations in Pictures.cpp.
     const std::pair<const char*, QPixmap> Pictures[] = {
-        {"window-16.png", WindowPicture(16)},
-        {"window-32.png", WindowPicture(32)},
-        {"window-48.png", WindowPicture(48)},
-        {"translate.png", TranslatePicture()},
-        {"load.png", LoadPicture()},
-        {"save.png", SavePicture()},
-        {"clipboard-numbers.png", ClipboardNumbersPicture()},
-        {"generate.png", GeneratePicture()},
-        {"print.png", PrintPicture()},
+        {"Window16", WindowPicture(16)},
+        {"Window32", WindowPicture(32)},
+        {"Window48", WindowPicture(48)},
+        {"Translate", TranslatePicture()},
+        {"Load", LoadPicture()},
+        {"Save", SavePicture()},
+        {"ClipboardNumbers", ClipboardNumbersPicture()},
+        {"Generate", GeneratePicture()},
+        {"Print", PrintPicture()},
     };
+    QByteArray Source = "// Drawn by tellvarion_draw_pictures when the program is built: premultiplied ARGB, row by row.\n"
+                        "#include <cstdint>\n\nnamespace PicturePixels\n{\n";
     for (const auto& [Name, Picture] : Pictures)
-        if (!Picture.save(Folder.filePath(QString::fromLatin1(Name)), "PNG"))
-            return 1;
-    return 0;
+    {
+        const QImage Image = Picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        Source += "extern const std::uint32_t " + QByteArray(Name) + "[" + QByteArray::number(Image.width()) + " * " +
+                  QByteArray::number(Image.height()) + "] = {";
+        for (int Y = 0; Y < Image.height(); ++Y)
+        {
+            const auto* Row = reinterpret_cast<const QRgb*>(Image.constScanLine(Y));
+            for (int X = 0; X < Image.width(); ++X)
+                Source += (X % 8 == 0 ? "\n    0x" : " 0x") + QByteArray::number(Row[X], 16).rightJustified(8, '0') + ',';
+        }
+        Source += "\n};\n";
+    }
+    Source += "} // namespace PicturePixels\n";
+    QFile Output(QString::fromLocal8Bit(argv[1]));
+    return Output.open(QIODevice::WriteOnly) && Output.write(Source) == Source.size() ? 0 : 1;
 }
