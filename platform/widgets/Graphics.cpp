@@ -3,6 +3,8 @@
 #include "QtText.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QHash>
 #include <QPalette>
 #include <QWidget>
 
@@ -32,6 +34,59 @@ QColor ColorToQColor(TColor Color)
     }
     return QColor(static_cast<int>(Value & 0xFFu), static_cast<int>((Value >> 8) & 0xFFu),
                   static_cast<int>((Value >> 16) & 0xFFu));
+}
+
+namespace
+{
+// Faces the layout names that Linux seldom has, and what stands in for them: Segoe UI a face of the
+// same height, narrowed to its width, so that captions fit where they were placed; the others the
+// faces the system's font configuration gives them.
+struct TFaceSubstitute
+{
+    const char* Name;
+    const char* Face;
+    int Stretch; // percent of the face's width
+};
+
+constexpr TFaceSubstitute FaceSubstitutes[] = {
+    {"Segoe UI", "Liberation Sans", 92},
+    {"Arial", "Liberation Sans", 100},
+    {"Courier New", "Liberation Mono", 100},
+    {"Verdana", "DejaVu Sans", 100},
+};
+
+struct TShownFace
+{
+    QString Family;
+    int Stretch = 100;
+};
+
+// The face shown for a name: the name itself when it is installed, else its substitute when that is
+// installed. Asking for the face shown spares the font system a search through the fallbacks of
+// every name that leads to the same face.
+TShownFace ShownFace(const QString& Name)
+{
+    static QHash<QString, TShownFace> Faces;
+    if (const auto Known = Faces.constFind(Name); Known != Faces.cend())
+        return *Known;
+    TShownFace Shown{Name};
+    if (!QFontDatabase::hasFamily(Name))
+        for (const TFaceSubstitute& Substitute : FaceSubstitutes)
+        {
+            const QString Face = QString::fromLatin1(Substitute.Face);
+            if (Name.compare(QLatin1String(Substitute.Name), Qt::CaseInsensitive) == 0 &&
+                QFontDatabase::hasFamily(Face))
+                Shown = {Face, Substitute.Stretch};
+        }
+    Faces.insert(Name, Shown);
+    return Shown;
+}
+} // namespace
+
+void InstallFaceSubstitutes()
+{
+    for (const TFaceSubstitute& Substitute : FaceSubstitutes)
+        QFont::insertSubstitution(QString::fromLatin1(Substitute.Name), QString::fromLatin1(Substitute.Face));
 }
 
 TFont::TFont(QWidget* Owner) : FOwner(Owner)
@@ -82,10 +137,21 @@ void TFont::SetBold(bool Value)
     Apply();
 }
 
+void TFont::Assign(const UnicodeString& Name, int Pixels, TColor Color, bool Bold)
+{
+    FName = Name;
+    FHeight = Pixels;
+    FColor = Color;
+    FBold = Bold;
+    Apply();
+}
+
 void TFont::Apply()
 {
     QFont Font = FOwner->font();
-    Font.setFamily(ToQString(FName));
+    const TShownFace Shown = ShownFace(ToQString(FName));
+    Font.setFamily(Shown.Family);
+    Font.setStretch(Shown.Stretch);
     // A height of 0 keeps the face's default size; a negative one counts like a positive one.
     if (const int Pixels = std::abs(FHeight); Pixels > 0)
         Font.setPixelSize(Pixels);

@@ -27,8 +27,12 @@ constexpr TColor clRed = 0x0000FF;
 // System colours take the application palette's colour for the same purpose.
 QColor ColorToQColor(TColor Color);
 
+// Makes the faces that stand in for the layout's faces Linux lacks known to Qt: once, at start.
+void InstallFaceSubstitutes();
+
 // A control's font. Each change is applied to the control at once; the colour is the control's text
-// colour. The character set has no meaning here: it is kept so that it can be stored and read back.
+// colour. A face that is not installed is shown in its substitute (InstallFaceSubstitutes) when that
+// one is; Name stays the name given. The character set has no meaning here: it is kept so that it can be stored and read back.
 class TFont
 {
 public:
@@ -48,6 +52,8 @@ public:
     void SetCharset(int Value) { FCharset = Value; }
     bool Bold() const { return FBold; }
     void SetBold(bool Value);
+    // Face, height in pixels, colour and weight in one change.
+    void Assign(const UnicodeString& Name, int Pixels, TColor Color = clWindowText, bool Bold = false);
 
 private:
     void Apply();
