@@ -1,6 +1,7 @@
 #include "CurrencySpeller.h"
 
 #include "Conversions.h"
+#include "NumberText.h"
 
 #include <cstdint>
 #include <string>
@@ -11,31 +12,6 @@ namespace
 constexpr int Chinese = 1, Czech = 2, French = 9, Italian = 13, PortugueseBr = 17, PortuguesePt = 18, Russian = 19,
               Spanish = 21;
 constexpr int CzechRepublic = 26, France = 36;
-
-// Every separator needs 3, 7, 11, ... characters after it; all of them are tested.
-bool SeparatorsPlaced(const UnicodeString& Text, char16_t Separator)
-{
-    const int N = Text.Length();
-    for (int P = 1; P <= N; ++P)
-        if (Text[P] == Separator && (N + 1 - P) % 4 != 0)
-            return false;
-    return true;
-}
-
-// A separator before the last 3, 6, 9 and 12 characters, never more than four. A minus sign is
-// left out of the count so that -123 stays ungrouped; every other character, a plus sign too, counts.
-// A record without data has no separator (0) and groups nothing.
-UnicodeString GroupDigits(UnicodeString Text, char16_t Separator)
-{
-    if (Separator == 0)
-        return Text;
-    const int Sign = !Text.IsEmpty() && Text[1] == u'-' ? 1 : 0;
-    const int Counted = Text.Length() - Sign;
-    for (int Group = 4; Group >= 1; --Group)
-        if (Counted > 3 * Group)
-            Text.Insert(std::u16string_view(&Separator, 1), Text.Length() - 3 * Group + 1);
-    return Text;
-}
 
 // Whole millions of some currencies are "of" their unit: "dos millones de euros".
 std::u16string_view MillionsLink(const TCountryCurrency& Country)
@@ -78,7 +54,7 @@ UnicodeString TCurrencySpeller::SpellAmount(UnicodeString Amount)
 
     GenderIndex = Country.UnitGender;
 
-    if (!Whole.IsEmpty() && !SeparatorsPlaced(Whole, ThousandSeparator))
+    if (!Whole.IsEmpty() && !ThousandSeparatorsPlaced(Whole.View(), ThousandSeparator))
         return Whole + UnicodeString(u"\r\n(Misplaced Thousand separator)");
 
     CleanNumber(Whole);

@@ -1,169 +1,96 @@
 #include "Pictures.h"
 
-#include <QPainter>
+#include <QImage>
 #include <QLinearGradient>
+#include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 #include <QPixmap>
+#include <QRadialGradient>
 
 #include <cmath>
-#include <functional>
+#include <cstdint>
+
+// The pixels of the pictures, drawn when the program is built (pictures/DrawPictures.cpp).
+namespace PicturePixels
+{
+extern const std::uint32_t Window16[16 * 16];
+extern const std::uint32_t Window32[32 * 32];
+extern const std::uint32_t Window48[48 * 48];
+extern const std::uint32_t Translate[16 * 16];
+extern const std::uint32_t Load[16 * 16];
+extern const std::uint32_t Save[16 * 16];
+extern const std::uint32_t ClipboardNumbers[16 * 16];
+extern const std::uint32_t Generate[16 * 16];
+extern const std::uint32_t Print[16 * 16];
+} // namespace PicturePixels
 
 namespace
 {
-const QColor Ink(0x1F, 0x3A, 0x5F);
-const QColor Ice(0xDC, 0xEA, 0xF5);
-const QColor Steel(0x5B, 0x84, 0xA8);
-
-// Draws on a 16 x 16 grid, scaled to the size asked for.
-QIcon Draw(const std::function<void(QPainter&)>& Paint, int Size = 16)
+// The side of a square picture of Count pixels.
+constexpr int Side(std::size_t Count)
 {
-    QPixmap Picture(Size, Size);
-    Picture.fill(Qt::transparent);
-    QPainter Painter(&Picture);
-    Painter.setRenderHint(QPainter::Antialiasing);
-    Painter.scale(Size / 16.0, Size / 16.0);
-    Paint(Painter);
-    return QIcon(Picture);
+    int Size = 0;
+    while (static_cast<std::size_t>(Size + 1) * static_cast<std::size_t>(Size + 1) <= Count)
+        ++Size;
+    return Size;
 }
 
-void Board(QPainter& P)
+template <std::size_t Count> QPixmap Pixmap(const std::uint32_t (&Pixels)[Count])
 {
-    P.setPen(QPen(Ink, 1));
-    P.setBrush(QColor(0xC8, 0x9B, 0x62));
-    P.drawRoundedRect(QRectF(2.5, 2.5, 11, 13), 1.5, 1.5);
-    P.setBrush(Qt::white);
-    P.drawRect(QRectF(4.5, 4.5, 7, 9));
-    P.setBrush(QColor(0x9A, 0xA9, 0xB8));
-    P.drawRoundedRect(QRectF(5.5, 1.0, 5, 3), 1, 1);
+    constexpr int Size = Side(Count);
+    static_assert(static_cast<std::size_t>(Size) * static_cast<std::size_t>(Size) == Count, "a square picture");
+    // The image only borrows the pixels, which live as long as the program; the pixmap copies them.
+    const QImage Image(reinterpret_cast<const uchar*>(Pixels), Size, Size, Size * 4, QImage::Format_ARGB32_Premultiplied);
+    return QPixmap::fromImage(Image);
+}
+
+template <std::size_t Count> QIcon Picture(const std::uint32_t (&Pixels)[Count])
+{
+    return QIcon(Pixmap(Pixels));
 }
 } // namespace
 
 QIcon WindowPicture()
 {
     QIcon Icon;
-    for (const int Size : {16, 32, 48})
-        Icon.addPixmap(Draw(
-                           [](QPainter& P)
-                           {
-                               P.setPen(QPen(Ink, 1));
-                               P.setBrush(Ice);
-                               P.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-                               QFont Font(QStringLiteral("Liberation Sans"));
-                               Font.setPixelSize(7);
-                               Font.setBold(true);
-                               P.setFont(Font);
-                               P.drawText(QRectF(0, 1, 16, 7), Qt::AlignCenter, QStringLiteral("123"));
-                               P.setPen(QPen(Steel, 1.2));
-                               for (const double Y : {10.0, 12.5})
-                                   P.drawLine(QPointF(3, Y), QPointF(13, Y));
-                           },
-                           Size)
-                           .pixmap(Size));
+    Icon.addPixmap(Pixmap(PicturePixels::Window16));
+    Icon.addPixmap(Pixmap(PicturePixels::Window32));
+    Icon.addPixmap(Pixmap(PicturePixels::Window48));
     return Icon;
 }
 
 QIcon TranslatePicture()
 {
-    return Draw(
-        [](QPainter& P)
-        {
-            QPainterPath Arrow;
-            Arrow.moveTo(1.5, 5.5);
-            Arrow.lineTo(8.5, 5.5);
-            Arrow.lineTo(8.5, 2);
-            Arrow.lineTo(14.5, 8);
-            Arrow.lineTo(8.5, 14);
-            Arrow.lineTo(8.5, 10.5);
-            Arrow.lineTo(1.5, 10.5);
-            Arrow.closeSubpath();
-            P.setPen(QPen(Ink, 1));
-            P.setBrush(QColor(0x3D, 0x9A, 0x5B));
-            P.drawPath(Arrow);
-        });
+    return Picture(PicturePixels::Translate);
 }
 
 QIcon LoadPicture()
 {
-    return Draw(
-        [](QPainter& P)
-        {
-            Board(P);
-            P.setPen(QPen(Steel, 1));
-            for (const double Y : {7.0, 9.0, 11.0})
-                P.drawLine(QPointF(6, Y), QPointF(10, Y));
-        });
+    return Picture(PicturePixels::Load);
 }
 
 QIcon SavePicture()
 {
-    return Draw(
-        [](QPainter& P)
-        {
-            P.setPen(QPen(Ink, 1));
-            P.setBrush(Steel);
-            P.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1, 1);
-            P.setBrush(Qt::white);
-            P.drawRect(QRectF(4.5, 1.5, 7, 5));
-            P.setBrush(Ice);
-            P.drawRect(QRectF(4.5, 9.5, 7, 5));
-        });
+    return Picture(PicturePixels::Save);
 }
 
 QIcon ClipboardNumbersPicture()
 {
-    return Draw(
-        [](QPainter& P)
-        {
-            Board(P);
-            QFont Font(QStringLiteral("Liberation Sans"));
-            Font.setPixelSize(6);
-            Font.setBold(true);
-            P.setFont(Font);
-            P.setPen(Ink);
-            P.drawText(QRectF(4, 4, 8, 10), Qt::AlignCenter, QStringLiteral("12"));
-        });
+    return Picture(PicturePixels::ClipboardNumbers);
 }
 
 QIcon GeneratePicture()
 {
-    return Draw(
-        [](QPainter& P)
-        {
-            P.setPen(QPen(Ink, 1));
-            P.setBrush(Qt::white);
-            P.drawRect(QRectF(2.5, 1.5, 11, 13));
-            QFont Font(QStringLiteral("Liberation Sans"));
-            Font.setPixelSize(4);
-            P.setFont(Font);
-            for (int Row = 0; Row < 3; ++Row)
-            {
-                const double Y = 3.5 + Row * 3.8;
-                P.setPen(Ink);
-                P.drawText(QRectF(3, Y - 1, 3, 4), Qt::AlignCenter, QString::number(Row + 1));
-                P.setPen(QPen(Steel, 1));
-                P.drawLine(QPointF(7, Y + 1), QPointF(12, Y + 1));
-            }
-        });
+    return Picture(PicturePixels::Generate);
 }
 
 QIcon PrintPicture()
 {
-    return Draw(
-        [](QPainter& P)
-        {
-            P.setPen(QPen(Ink, 1));
-            P.setBrush(Qt::white);
-            P.drawRect(QRectF(4.5, 1.5, 7, 5));
-            P.setBrush(QColor(0x9A, 0xA9, 0xB8));
-            P.drawRoundedRect(QRectF(1.5, 5.5, 13, 6), 1, 1);
-            P.setBrush(Qt::white);
-            P.drawRect(QRectF(4.5, 9.5, 7, 5));
-            P.setPen(QPen(Steel, 1));
-            P.drawLine(QPointF(6, 12), QPointF(10, 12));
-        });
+    return Picture(PicturePixels::Print);
 }
 
+// Drawn when the About box opens, which is seldom: its pixels would weigh more than the program's
+// other pictures together.
 QPixmap AboutPicture()
 {
     QPixmap Picture(200, 200);

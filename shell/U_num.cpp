@@ -2,6 +2,7 @@
 
 #include "Conversions.h"
 #include "Dialogs.h"
+#include "NumberText.h"
 #include "Pictures.h"
 #include "SystemCalls.h"
 
@@ -25,13 +26,6 @@ constexpr int DefaultLanguage = 6; // English (US)
 constexpr int DefaultCountry = 96; // United States
 constexpr int DefaultGender = 2;   // Neuter
 
-void SetFont(TFont* Font, const char16_t* Name, int Pixels, TColor Color = clWindowText)
-{
-    Font->SetName(Name);
-    Font->SetHeight(Pixels);
-    Font->SetColor(Color);
-}
-
 template <class TControlClass> TControlClass* Make(QWidget* Parent, const char* Name)
 {
     auto* Control = new TControlClass(Parent);
@@ -43,7 +37,7 @@ template <class TControlClass> TControlClass* Make(QWidget* Parent, const char* 
 TLabel* MakeLabel(QWidget* Parent, const char* Name, const char16_t* Caption, int Left, int Top)
 {
     TLabel* Label = Make<TLabel>(Parent, Name);
-    SetFont(Label->Font(), u"Segoe UI", 12, clNavy);
+    Label->Font()->Assign(u"Segoe UI", 12, clNavy);
     Label->SetBounds(Left, Top, 0, 0);
     Label->SetCaption(Caption);
     return Label;
@@ -53,7 +47,7 @@ TLabel* MakeLabel(QWidget* Parent, const char* Name, const char16_t* Caption, in
 TComboBox* MakeCombo(QWidget* Parent, const char* Name, int Left, int Top, int Rows)
 {
     TComboBox* Combo = Make<TComboBox>(Parent, Name);
-    SetFont(Combo->Font(), u"Arial", 13);
+    Combo->Font()->Assign(u"Arial", 13);
     Combo->SetColor(clInfoBk);
     Combo->SetBounds(Left, Top, 147, Combo->sizeHint().height());
     Combo->SetDropDownCount(Rows);
@@ -65,8 +59,7 @@ TEdit* MakeSeparatorEdit(QWidget* Parent, const char* Name, int Top, const char1
     TEdit* Edit = Make<TEdit>(Parent, Name);
     Edit->SetBounds(117, Top, 27, 25);
     Edit->SetMaxLength(1);
-    SetFont(Edit->Font(), u"Courier New", 15);
-    Edit->Font()->SetBold(true);
+    Edit->Font()->Assign(u"Courier New", 15, clWindowText, true);
     Edit->SetColor(clInfoBk);
     Edit->SetHint(Hint);
     return Edit;
@@ -81,28 +74,8 @@ TBitBtn* MakeButton(QWidget* Parent, const char* Name, const char16_t* Caption, 
     Button->SetGlyph(Glyph);
     Button->SetLayout(Layout);
     Button->SetSpacing(Spacing);
-    SetFont(Button->Font(), u"Verdana", 11);
+    Button->Font()->Assign(u"Verdana", 11);
     return Button;
-}
-
-// Digits are grouped by threes from the right, at most four separators; a leading minus sign stays
-// outside the groups.
-UnicodeString GroupDigits(const UnicodeString& Number, char16_t Separator)
-{
-    // A record without a language (no list selection) has no separator: the digits stay as they are.
-    if (Separator == 0)
-        return Number;
-    const int Sign = !Number.IsEmpty() && Number[1] == u'-' ? 1 : 0;
-    const int Count = Number.Length() - Sign;
-    UnicodeString Echo = Number.SubString(1, Sign);
-    for (int I = 1; I <= Count; ++I)
-    {
-        Echo += Number[Sign + I];
-        const int After = Count - I;
-        if (After > 0 && After <= 12 && After % 3 == 0)
-            Echo += Separator;
-    }
-    return Echo;
 }
 
 // The positions of Separator in Text, 1-based, in text order.
@@ -162,7 +135,7 @@ void TFormNaL::CreateComponents()
     setObjectName(QStringLiteral("FormNaL"));
     SetCaption(u"Tellvarion");
     setWindowIcon(WindowPicture());
-    SetFont(Font(), u"Segoe UI", 12);
+    Font()->Assign(u"Segoe UI", 12);
     CreateMenu();
     SetClientSize(701, 441);
     SetOuterPosition(183, 192);
@@ -174,7 +147,7 @@ void TFormNaL::CreateComponents()
     Bevel1->SetAlign(TAlign::Top);
 
     PageControl1 = Make<TPageControl>(Area, "PageControl1");
-    SetFont(PageControl1->Font(), u"Segoe UI", 12, clNavy);
+    PageControl1->Font()->Assign(u"Segoe UI", 12, clNavy);
     PageControl1->SetTabWidth(90);
     PageControl1->SetAlign(TAlign::Client);
     TabSheet1 = new TTabSheet(PageControl1);
@@ -192,7 +165,7 @@ void TFormNaL::CreateComponents()
 
     Edit1 = Make<TEdit>(Area, "Edit1");
     Edit1->SetBounds(224, 65, 131, 24);
-    SetFont(Edit1->Font(), u"Arial", 13);
+    Edit1->Font()->Assign(u"Arial", 13);
     Edit1->SetMaxLength(19);
 
     BitBtn1 = MakeButton(Area, "BitBtn1", u"Translate", 374, TranslatePicture(), TButtonLayout::GlyphRight, 5);
@@ -231,7 +204,7 @@ void TFormNaL::CreateComponents()
     GroupBox1 = Make<TGroupBox>(Panel1, "GroupBox1");
     GroupBox1->SetBounds(16, 176, 147, 119);
     GroupBox1->SetCaption(u" Your input: ");
-    SetFont(GroupBox1->Font(), u"Segoe UI", 12, clNavy);
+    GroupBox1->Font()->Assign(u"Segoe UI", 12, clNavy);
     Label5 = MakeLabel(GroupBox1, "Label5", u"Thousand separator:", 3, 26);
     Label5->SetHint(u" Thousand separator must match the numbers format");
     Label9 = MakeLabel(GroupBox1, "Label9", u"(Space)", 104, 48);
@@ -256,6 +229,10 @@ void TFormNaL::CreateComponents()
     Edit2->OnExit = Bind(this, &TFormNaL::Edit2Exit);
     Edit3->OnChange = Bind(this, &TFormNaL::Edit3Change);
     Edit3->OnExit = Bind(this, &TFormNaL::Edit2Exit);
+    ComboBox1->OnChange = Bind(this, &TFormNaL::ComboBox1Change);
+    ComboBox3->OnChange = Bind(this, &TFormNaL::ComboBox3Change);
+    ComboBox4->OnChange = Bind(this, &TFormNaL::ComboBox4Change);
+    BitBtn2->OnClick = Bind(this, &TFormNaL::FromClipboard1Click);
 }
 
 void TFormNaL::CreateMenu()
@@ -312,6 +289,7 @@ void TFormNaL::CreateMenu()
     FromClipboard1 = ools1->Add("FromClipboard1", u"Numbers from Clipboard");
     FromClipboard1->SetShortCut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
     FromClipboard1->SetImageIndex(3);
+    FromClipboard1->OnClick = Bind(this, &TFormNaL::FromClipboard1Click);
     Generate1 = ools1->Add("Generate1", u"Generate");
     Generate1->SetImageIndex(4);
 
@@ -338,9 +316,10 @@ UnicodeString TFormNaL::GetIniFileName()
         return ChangeFileExt(Program, u".INI");
     const UnicodeString Base = BaseName(Program);
     Folder += u"/" + Base;
-    // A folder that cannot be made shows later, as a file that cannot be written.
+    // A new account may not have the configuration folder itself yet. A folder that cannot be made
+    // shows later, as a file that cannot be written.
     if (!DirectoryExists(Folder))
-        CreateDir(Folder);
+        ForceDirectories(Folder);
     return Folder + u"/" + Base + u".INI";
 }
 
@@ -507,14 +486,11 @@ void TFormNaL::TranslateInteger()
     if (const int Point = Number.Pos(DecimalSeparator))
         Number.Delete(Point, 60);
 
-    // Each thousand separator must stand a multiple of four characters from the end, itself included.
-    const int Length = Number.Length();
-    for (const int Position : SeparatorPositions(Number, ThousandSeparator))
-        if ((Length - Position + 1) % 4 != 0)
-        {
-            ResultText = Number + u"\r\n(Misplaced Thousand separator)";
-            return;
-        }
+    if (!ThousandSeparatorsPlaced(Number.View(), ThousandSeparator))
+    {
+        ResultText = Number + u"\r\n(Misplaced Thousand separator)";
+        return;
+    }
 
     CleanNumber(Number);
     size_t Stop = 0;

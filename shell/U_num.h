@@ -3,18 +3,19 @@
 
 #include "ComControls.h"
 #include "CommonDialogs.h"
-#include "CurrencySpeller.h"
 #include "Dialogs.h"
 #include "Forms.h"
 #include "IniFile.h"
+#include "ListSpeller.h"
 #include "Menus.h"
 #include "OnFirstUse.h"
 #include "StdControls.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
-class TFormNaL : public TForm, public TCurrencySpeller
+class TFormNaL : public TForm, public TListSpeller
 {
 public:
     // Components, in the order they are made (later ones lie above earlier ones).
@@ -99,6 +100,24 @@ public:
     UnicodeString GetIniFileName();
     void LoadSettings();
     void TranslateInteger();
+
+    // Lists: numbers from the clipboard, and what is on the screen translated again when the
+    // language, the country or the gender changes (U_num_lists.cpp).
+    void ComboBox1Change(TObject* Sender);
+    void ComboBox3Change(TObject* Sender);
+    void ComboBox4Change(TObject* Sender);
+    void FromClipboard1Click(TObject* Sender);
+    bool TranslateClipboard();
+    bool TranslateMoneyList(bool FromClipboard);
+    bool IsNumberChar(char16_t Ch);
+    // The frame of the clipboard command around Work: refused while one runs; the hourglass and the
+    // status text while Work runs, taken away however it ends.
+    void RunClipboardCommand(const std::function<void()>& Work);
+    // The currency record of ComboBox3's country, the language record of its words, its symbol.
+    void ReplaceCurrency();
+    // The user's separators from the first characters of Edit2 and Edit3; an empty edit gives
+    // back the value its separator had when the command began.
+    void ReadSeparatorsBack(char16_t CommandThousand, char16_t CommandDecimal);
 
     // ---- Text area commands (edit, save, print, font, background, close) and the Help menu.
     // The dialogs are made on first use, not at start-up; they then keep the user's last choices.

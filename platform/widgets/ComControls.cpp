@@ -2,6 +2,7 @@
 
 #include "QtText.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -49,6 +50,17 @@ TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent), TControl(this)
                 if (OnChange)
                     RunEvent([this] { OnChange(this); });
             });
+}
+
+void TPageControl::changeEvent(QEvent* Event)
+{
+    QTabWidget::changeEvent(Event);
+    // A style sheet keeps the tab bar from inheriting the control's font and colour; the captions
+    // are drawn in them all the same.
+    if (Event->type() == QEvent::FontChange)
+        tabBar()->setFont(font());
+    else if (Event->type() == QEvent::PaletteChange)
+        tabBar()->setPalette(palette());
 }
 
 void TPageControl::AddPage(TTabSheet* Page)

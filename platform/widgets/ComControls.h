@@ -34,6 +34,10 @@ public:
 
     TNotifyEvent OnChange;
 
+protected:
+    // The font and colour of the captions are the control's.
+    void changeEvent(QEvent* Event) override;
+
 private:
     friend class TTabSheet;
     void AddPage(TTabSheet* Page);

@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QFont>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusTipEvent>
@@ -202,10 +201,7 @@ TApplication::TApplication()
     QtApplication = new TGuardedApplication(ProgramArgumentCount, ProgramArguments);
     // Qt has switched the C library to the user's locale; numbers are read and written with '.' all the same.
     std::setlocale(LC_NUMERIC, "C");
-    // The layout's face is not on Linux; this one has the same metrics.
-    QFont::insertSubstitution(QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"));
-    // The dialogs' face, likewise.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    InstallFaceSubstitutes();
     Application = this;
 }
 

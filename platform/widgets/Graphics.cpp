@@ -3,6 +3,8 @@
 #include "QtText.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QHash>
 #include <QPalette>
 #include <QWidget>
 
@@ -39,6 +41,60 @@ TColor QColorToColor(const QColor& Color)
     const QColor Rgb = Color.toRgb();
     return static_cast<TColor>(static_cast<std::uint32_t>(Rgb.red()) | static_cast<std::uint32_t>(Rgb.green()) << 8 |
                                static_cast<std::uint32_t>(Rgb.blue()) << 16);
+}
+
+namespace
+{
+// Faces the layout names that Linux seldom has, and what stands in for them: Segoe UI a face of the
+// same height, narrowed to its width, so that captions fit where they were placed; the others the
+// faces the system's font configuration gives them.
+struct TFaceSubstitute
+{
+    const char* Name;
+    const char* Face;
+    int Stretch; // percent of the face's width
+};
+
+constexpr TFaceSubstitute FaceSubstitutes[] = {
+    {"Segoe UI", "Liberation Sans", 92},
+    {"Arial", "Liberation Sans", 100},
+    {"Courier New", "Liberation Mono", 100},
+    {"Verdana", "DejaVu Sans", 100},
+    {"MS Sans Serif", "Liberation Sans", 100},
+};
+
+struct TShownFace
+{
+    QString Family;
+    int Stretch = 100;
+};
+
+// The face shown for a name: the name itself when it is installed, else its substitute when that is
+// installed. Asking for the face shown spares the font system a search through the fallbacks of
+// every name that leads to the same face.
+TShownFace ShownFace(const QString& Name)
+{
+    static QHash<QString, TShownFace> Faces;
+    if (const auto Known = Faces.constFind(Name); Known != Faces.cend())
+        return *Known;
+    TShownFace Shown{Name};
+    if (!QFontDatabase::hasFamily(Name))
+        for (const TFaceSubstitute& Substitute : FaceSubstitutes)
+        {
+            const QString Face = QString::fromLatin1(Substitute.Face);
+            if (Name.compare(QLatin1String(Substitute.Name), Qt::CaseInsensitive) == 0 &&
+                QFontDatabase::hasFamily(Face))
+                Shown = {Face, Substitute.Stretch};
+        }
+    Faces.insert(Name, Shown);
+    return Shown;
+}
+} // namespace
+
+void InstallFaceSubstitutes()
+{
+    for (const TFaceSubstitute& Substitute : FaceSubstitutes)
+        QFont::insertSubstitution(QString::fromLatin1(Substitute.Name), QString::fromLatin1(Substitute.Face));
 }
 
 TFont::TFont(QWidget* Owner) : FOwner(Owner)
@@ -120,12 +176,23 @@ void TFont::Assign(const TFont& Source)
     Apply();
 }
 
+void TFont::Assign(const UnicodeString& Name, int Pixels, TColor Color, bool Bold)
+{
+    FName = Name;
+    FHeight = Pixels;
+    FColor = Color;
+    FBold = Bold;
+    Apply();
+}
+
 void TFont::Apply()
 {
     if (!FOwner)
         return;
     QFont Font = FOwner->font();
-    Font.setFamily(ToQString(FName));
+    const TShownFace Shown = ShownFace(ToQString(FName));
+    Font.setFamily(Shown.Family);
+    Font.setStretch(Shown.Stretch);
     // A height of 0 keeps the face's default size; a negative one counts like a positive one.
     if (const int Pixels = std::abs(FHeight); Pixels > 0)
         Font.setPixelSize(Pixels);
@@ -143,7 +210,9 @@ void TFont::Apply()
 
 QFont FontInPoints(const TFont& Font)
 {
-    QFont Result(ToQString(Font.Name()));
+    const TShownFace Shown = ShownFace(ToQString(Font.Name()));
+    QFont Result(Shown.Family);
+    Result.setStretch(Shown.Stretch);
     if (const int Points = std::abs(Font.Size()); Points > 0)
         Result.setPointSize(Points);
     Result.setBold(Font.Bold());

@@ -30,8 +30,12 @@ QColor ColorToQColor(TColor Color);
 // The colour by its parts (0x00BBGGRR); transparency is dropped.
 TColor QColorToColor(const QColor& Color);
 
+// Makes the faces that stand in for the layout's faces Linux lacks known to Qt: once, at start.
+void InstallFaceSubstitutes();
+
 // A control's font. Each change is applied to the control at once; the colour is the control's text
-// colour. The character set has no meaning here: it is kept so that it can be stored and read back.
+// colour. A face that is not installed is shown in its substitute (InstallFaceSubstitutes) when that
+// one is; Name stays the name given. The character set has no meaning here: it is kept so that it can be stored and read back.
 // A font without an owner (a dialog's, a printer canvas's) only holds its values.
 class TFont
 {
@@ -60,6 +64,8 @@ public:
     void SetStrikeOut(bool Value);
     // Takes every value of Source: face, height, colour, character set and style.
     void Assign(const TFont& Source);
+    // Face, height in pixels, colour and weight in one change.
+    void Assign(const UnicodeString& Name, int Pixels, TColor Color = clWindowText, bool Bold = false);
 
 private:
     void Apply();

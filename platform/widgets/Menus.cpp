@@ -102,5 +102,7 @@ TMainMenu::TMainMenu(TForm* Owner) : QObject(Owner), FMenuBar(new QMenuBar(Owner
 TMenuItem* TMainMenu::Add(const char* Name, const UnicodeString& Caption)
 {
     QMenu* Menu = FMenuBar->addMenu(MenuText(Caption));
+    // Every dividing line shows where it stands, also at the top of a menu.
+    Menu->setSeparatorsCollapsible(false);
     return new TMenuItem(this, this, Name, Caption, Menu, Menu->menuAction());
 }

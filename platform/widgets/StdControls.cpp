@@ -3,6 +3,7 @@
 #include "Forms.h"
 #include "QtText.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
@@ -263,6 +264,8 @@ void TEdit::mouseReleaseEvent(QMouseEvent* Event)
 TMemo::TMemo(QWidget* Parent) : QPlainTextEdit(Parent), TControl(this)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves the focus on to the next control, as in every other control of the form.
+    setTabChangesFocus(true);
 }
 
 UnicodeString TMemo::Text() const
@@ -377,6 +380,18 @@ void TComboBox::AddItem(const UnicodeString& Item)
     const int Index = currentIndex();
     addItem(ToQString(Item));
     setCurrentIndex(Index);
+}
+
+void TComboBox::changeEvent(QEvent* Event)
+{
+    QComboBox::changeEvent(Event);
+    // Under a style sheet the open list and its background inherit nothing of the box: the box's font
+    // and colours are given to them here.
+    if (Event->type() == QEvent::FontChange)
+        view()->setFont(font());
+    else if (Event->type() == QEvent::PaletteChange)
+        for (QWidget* List : {static_cast<QWidget*>(view()), view()->viewport()})
+            List->setPalette(palette());
 }
 
 UnicodeString TComboBox::Item(int Index) const

@@ -82,6 +82,7 @@ private:
 };
 
 // A multi-line text area whose Text has CR LF between its lines, as the program writes and saves it.
+// Tab moves the focus on; it types no tab character.
 class TMemo : public QPlainTextEdit, public TControl
 {
 public:
@@ -123,9 +124,13 @@ public:
     int ItemIndex() const { return currentIndex(); }
     void SetItemIndex(int Value);
     UnicodeString Text() const;
+    // Rows shown at most when the list is open.
     void SetDropDownCount(int Rows) { setMaxVisibleItems(Rows); }
 
     TNotifyEvent OnChange;
+
+protected:
+    void changeEvent(QEvent* Event) override;
 };
 
 class TButton : public QPushButton, public TControl

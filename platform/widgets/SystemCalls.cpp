@@ -70,3 +70,10 @@ bool CreateDir(const UnicodeString& Path)
     std::error_code Error;
     return std::filesystem::create_directory(ToPath(Path), Error);
 }
+
+bool ForceDirectories(const UnicodeString& Path)
+{
+    std::error_code Error;
+    std::filesystem::create_directories(ToPath(Path), Error);
+    return DirectoryExists(Path);
+}

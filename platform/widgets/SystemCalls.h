@@ -19,3 +19,5 @@ bool FileExists(const UnicodeString& Path);
 bool DirectoryExists(const UnicodeString& Path);
 // Creates one folder (not its parents); false when it could not be made.
 bool CreateDir(const UnicodeString& Path);
+// Creates the folder with every missing folder above it; true when it exists afterwards.
+bool ForceDirectories(const UnicodeString& Path);

@@ -241,7 +241,7 @@ TEST_F(AboutTest, ShowsNameVersionDescriptionAndMailAddressAndIsFreedOnClosing)
             // What the parts show, not only what they were told.
             EXPECT_TRUE(About->Label1->font().bold());
             EXPECT_TRUE(About->Label1->font().italic());
-            EXPECT_EQ(About->Label1->font().family(), QStringLiteral("Arial"));
+            EXPECT_EQ(About->Label1->Font()->Name(), UnicodeString(u"Arial"));
             EXPECT_TRUE(About->Label3->font().underline());
             EXPECT_EQ(About->Label3->palette().color(QPalette::WindowText), QColor(Qt::blue));
             EXPECT_EQ(About->Button1->palette().color(QPalette::ButtonText), QColor(0, 0, 0x80));

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QFontInfo>
+#include <QAbstractItemView>
+#include <QMenu>
 #include <QTabBar>
 
 #include <clocale>
@@ -215,11 +218,82 @@ TEST_F(MainWindowTest, TextAreaGrowsWithTheWindow)
     EXPECT_EQ(FormNaL->Memo1->geometry(), FormNaL->Panel2->contentsRect());
 }
 
+// A face that is not installed shows as the font configuration would show it; the name is kept.
+TEST_F(MainWindowTest, FacesShownForTheNamesAsked)
+{
+    StartWindow();
+    const std::pair<const char16_t*, const char*> Faces[] = {
+        {u"Segoe UI", "Liberation Sans"}, {u"Arial", "Liberation Sans"},     {u"Courier New", "Liberation Mono"},
+        {u"Verdana", "DejaVu Sans"},      {u"DejaVu Serif", "DejaVu Serif"},
+    };
+    for (const auto& [Name, Shown] : Faces)
+    {
+        FormNaL->Memo1->Font()->SetName(Name);
+        EXPECT_EQ(FormNaL->Memo1->Font()->Name(), UnicodeString(Name));
+        EXPECT_EQ(QFontInfo(FormNaL->Memo1->font()).family(), QString::fromLatin1(Shown));
+    }
+}
+
+// The stand-in for Segoe UI is narrowed to its width: the captions of the separator group stay clear
+// of the edits and of the group's border.
+TEST_F(MainWindowTest, SeparatorCaptionsFitTheirGroup)
+{
+    StartWindow();
+    FormNaL->Edit2->SetText(u" ");
+    ASSERT_TRUE(FormNaL->Label9->Visible());
+    const int Border = FormNaL->GroupBox1->width() - 1;
+    EXPECT_LE(FormNaL->Label9->geometry().right(), Border - 2);
+    EXPECT_LE(FormNaL->Label5->geometry().right(), FormNaL->Edit2->geometry().left() - 4);
+    EXPECT_LE(FormNaL->Label6->geometry().right(), FormNaL->Edit3->geometry().left() - 4);
+}
+
 TEST_F(MainWindowTest, ApplicationStartsWithoutTheCommandLine)
 {
     EXPECT_EQ(QCoreApplication::arguments(), QStringList{ToQString(ProgramFileName())});
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
     EXPECT_EQ(QFont::substitute(QStringLiteral("Segoe UI")).toLower(), QStringLiteral("liberation sans"));
+}
+
+// The order of creation: the tab bar, Edit1, BitBtn1, Memo1 (in Panel2), BitBtn2, then the left
+// column's lists and separator edits, round again to the tab bar; controls of the other page are
+// skipped. Tab never types into the text area.
+TEST_F(MainWindowTest, ForwardTabVisitsEveryControlOfThePageInOrder)
+{
+    StartWindow();
+    FormNaL->Memo1->SetText(u"12");
+    QWidget* const TabBar = FormNaL->PageControl1->tabBar();
+    const std::vector<QWidget*> Orders[] = {
+        {TabBar, FormNaL->Edit1, FormNaL->BitBtn1, FormNaL->Memo1, FormNaL->BitBtn2, FormNaL->ComboBox1,
+         FormNaL->ComboBox4, FormNaL->Edit2, TabBar},
+        {TabBar, FormNaL->Edit1, FormNaL->BitBtn1, FormNaL->Memo1, FormNaL->BitBtn2, FormNaL->ComboBox3,
+         FormNaL->Edit2, FormNaL->Edit3, TabBar},
+    };
+    for (int Page = 0; Page < 2; ++Page)
+    {
+        if (Page == 1)
+            ClickTab(FormNaL->PageControl1, 1);
+        FormNaL->Memo1->SetText(u"12");
+        TabBar->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), TabBar);
+        std::vector<QWidget*> Visited{TabBar};
+        for (size_t Step = 1; Step < Orders[Page].size(); ++Step)
+        {
+            PressKey(QApplication::focusWidget(), Qt::Key_Tab);
+            Visited.push_back(QApplication::focusWidget());
+        }
+        EXPECT_EQ(Visited, Orders[Page]) << "page " << Page;
+        EXPECT_EQ(Memo(), UnicodeString(u"12"));
+    }
+}
+
+TEST_F(MainWindowTest, FileMenuStartsWithItsDividingLine)
+{
+    StartWindow();
+    auto* File = FormNaL->File1->Action()->menu<QMenu*>();
+    ASSERT_NE(File, nullptr);
+    const QRect Line = File->actionGeometry(FormNaL->N7->Action());
+    EXPECT_FALSE(Line.isEmpty());
+    EXPECT_LT(Line.top(), File->actionGeometry(FormNaL->SaveAs1->Action()).top());
 }
 
 // ---- The error box of the application object
@@ -342,6 +416,62 @@ TEST_F(StyleTest, UnknownStyleReportedAndLookKept)
     ASSERT_EQ(Boxes.size(), 1u);
     EXPECT_TRUE(Boxes[0].Text.contains(QStringLiteral("No Such Style")));
 }
+
+// A style sheet keeps fonts and colours from passing to the tab bar and to the open lists.
+TEST_F(StyleTest, TabCaptionsInTheirNavyFont)
+{
+    ASSERT_TRUE(TStyleManager::TrySetStyle(u"Iceberg Classico"));
+    StartWindow();
+    const QTabBar* Tabs = FormNaL->PageControl1->tabBar();
+    EXPECT_EQ(QFontInfo(Tabs->font()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(Tabs->font().pixelSize(), 12);
+    EXPECT_EQ(Tabs->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+}
+
+struct TDropDownCase
+{
+    const char* Name;
+    int Page;
+    TComboBox* TFormNaL::*Combo;
+    int Rows;
+};
+
+void PrintTo(const TDropDownCase& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
+
+const TDropDownCase DropDownCases[] = {
+    {"LanguagesTwelveOf23", 0, &TFormNaL::ComboBox1, 12},
+    {"CountriesTwelveOf100", 1, &TFormNaL::ComboBox3, 12},
+    {"GendersAllThree", 0, &TFormNaL::ComboBox4, 3},
+};
+
+class DropDownTest : public StyleTest, public ::testing::WithParamInterface<TDropDownCase>
+{
+};
+
+TEST_P(DropDownTest, OpenListShowsItsRowsInTheBoxsLook)
+{
+    const TDropDownCase& Row = GetParam();
+    ASSERT_TRUE(TStyleManager::TrySetStyle(u"Iceberg Classico"));
+    StartWindow();
+    if (Row.Page == 1)
+        ClickTab(FormNaL->PageControl1, 1);
+    TComboBox* Combo = FormNaL->*Row.Combo;
+    Combo->showPopup();
+    QApplication::processEvents();
+    const QAbstractItemView* List = Combo->view();
+    ASSERT_TRUE(List->isVisible());
+    EXPECT_EQ(qRound(double(List->viewport()->height()) / List->sizeHintForRow(0)), Row.Rows);
+    EXPECT_EQ(List->viewport()->palette().color(QPalette::Base), Combo->palette().color(QPalette::Base));
+    EXPECT_EQ(QFontInfo(List->font()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(List->font().pixelSize(), 13);
+    Combo->hidePopup();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DropDownTest, ::testing::ValuesIn(DropDownCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 // Saves pictures of both pages to screens/ in the build folder, with text in three scripts.
 TEST_F(StyleTest, PicturesOfBothPages)

@@ -4,6 +4,7 @@
 
 #include "SystemCalls.h"
 
+#include <QFontInfo>
 #include <QTimer>
 
 #include <filesystem>
@@ -106,7 +107,8 @@ TEST_F(SettingsTest, DefaultsShowTheirNames)
     EXPECT_EQ(FormNaL->ComboBox3->Text(), UnicodeString(u"United States"));
     EXPECT_EQ(FormNaL->ComboBox4->Text(), UnicodeString(u"Neuter"));
     EXPECT_EQ(FormNaL->Label11->Caption(), UnicodeString(u"US $"));
-    EXPECT_EQ(FormNaL->Memo1->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(FormNaL->Memo1->Font()->Name(), UnicodeString(u"Arial"));
+    EXPECT_EQ(QFontInfo(FormNaL->Memo1->font()).family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(FormNaL->Memo1->font().pixelSize(), 13);
 }
 
@@ -115,7 +117,8 @@ TEST_F(SettingsTest, StoredColoursShown)
     StartWindow("[font]\ncolor=255\nname=Courier New\n[bkgrnd]\ncolor=$00FF00\n");
     EXPECT_EQ(FormNaL->Memo1->palette().color(QPalette::Text), QColor(255, 0, 0));
     EXPECT_EQ(FormNaL->Memo1->palette().color(QPalette::Base), QColor(0, 255, 0));
-    EXPECT_EQ(FormNaL->Memo1->font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(FormNaL->Memo1->Font()->Name(), UnicodeString(u"Courier New"));
+    EXPECT_EQ(QFontInfo(FormNaL->Memo1->font()).family(), QStringLiteral("Liberation Mono"));
 }
 
 TEST_F(SettingsTest, FirstRunWritesEverySectionInOrder)
@@ -284,4 +287,51 @@ TEST_F(SettingsTest, WithoutConfigurationFolderTheFileLiesBesideTheProgram)
     EXPECT_TRUE(FileExists(Beside));
     std::filesystem::remove(Beside.ToUtf8());
 }
+// A new account may have no configuration folder at all: the settings folder is made with every
+// folder above it, and the settings are written at the first end of the run.
+struct TNewAccountCase
+{
+    const char* Name;
+    const char* ConfigHome; // below the test's folder; nullptr: unset, HOME is the test's folder
+    const char* Expected;   // where the file lies, below the test's folder
+};
+
+void PrintTo(const TNewAccountCase& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
+
+constexpr TNewAccountCase NewAccountCases[] = {
+    {"NoDotConfigUnderHome", nullptr, ".config"},
+    {"ConfigHomeTwoLevelsDeep", "not/yet", "not/yet"},
+};
+
+class NewAccountTest : public TWindowTest, public ::testing::WithParamInterface<TNewAccountCase>
+{
+};
+
+TEST_P(NewAccountTest, SettingsWrittenWhenTheConfigFolderIsMissing)
+{
+    const TNewAccountCase& Row = GetParam();
+    const char* Home = std::getenv("HOME");
+    const std::string SavedHome = Home ? Home : "";
+    if (Row.ConfigHome)
+        setenv("XDG_CONFIG_HOME", (ConfigFolder + "/" + Row.ConfigHome).c_str(), 1);
+    else
+    {
+        unsetenv("XDG_CONFIG_HOME");
+        setenv("HOME", ConfigFolder.c_str(), 1);
+    }
+    StartWindow();
+    setenv("HOME", SavedHome.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", ConfigFolder.c_str(), 1);
+    const std::string Expected = SettingsFileIn(ConfigFolder + "/" + Row.Expected);
+    EXPECT_EQ(FormNaL->SettingsPath, UnicodeString::FromUtf8(Expected));
+    FormNaL->ComboBox1->SetItemIndex(10);
+    EndWindow();
+    EXPECT_EQ(ReadTextFile(Expected).rfind("[Combos]\nLang=10\n", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, NewAccountTest, ::testing::ValuesIn(NewAccountCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 } // namespace
