@@ -134,7 +134,7 @@ int TForm::ShowModal()
 void TForm::SetModalResult(int Value)
 {
     FModalResult = Value;
-    if (Value == 0 || !FModalLoop)
+    if (Value == 0 || !FModalLoop || FButtonHandlersRunning > 0)
         return;
     // Checked again once the running handler has returned, which may still set 0 to stay open.
     QMetaObject::invokeMethod(
@@ -145,6 +145,21 @@ void TForm::SetModalResult(int Value)
                 FModalLoop->exit();
         },
         Qt::QueuedConnection);
+}
+
+void TForm::RunButtonHandler(const std::function<void()>& Handler)
+{
+    struct TRunning
+    {
+        int& Count;
+        explicit TRunning(int& Counter) : Count(Counter) { ++Count; }
+        ~TRunning() { --Count; }
+    };
+    {
+        const TRunning Running(FButtonHandlersRunning);
+        RunEvent(Handler);
+    }
+    SetModalResult(FModalResult);
 }
 
 void TForm::closeEvent(QCloseEvent* Event)
