@@ -132,6 +132,7 @@ void TFGenerate::Button1Click(TObject*)
     {
         SetModalResult(mrNone);
         Field->SetFocus();
+        Field->selectAll();
     };
     const std::optional<std::int64_t> From = ReadGenerateLimit(Edit1->Text().View());
     if (!From)

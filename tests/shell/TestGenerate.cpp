@@ -251,6 +251,8 @@ TEST_F(GenerateTest, RefusedValuesKeepTheDialogOpenOnTheFieldAtFault)
                                        EXPECT_TRUE(Dialog.isVisible());
                                        TEdit* const Fields[] = {Dialog.Edit1, Dialog.Edit2, Dialog.Edit3};
                                        EXPECT_TRUE(Fields[Row.Field - 1]->Focused());
+                                       EXPECT_EQ(Fields[Row.Field - 1]->selectedText(),
+                                                 Fields[Row.Field - 1]->text());
                                        EXPECT_EQ(Dialog.Edit3->Text(), UnicodeString(Row.Step));
                                        Dialog.Button2->Click();
                                    });
@@ -361,6 +363,22 @@ TEST_F(GenerateTest, FileThatCannotBeOpenedIsReported)
     EXPECT_EQ(Boxes[2].Caption, QString::fromStdString(Path));
     EXPECT_EQ(Boxes[2].Text, QStringLiteral("Cannot open output file.\n"));
     EXPECT_EQ(Boxes[2].Icon, QMessageBox::NoIcon);
+    EXPECT_EQ(Memo(), UnicodeString(u"before"));
+}
+
+TEST_F(GenerateTest, FailedWriteIsReportedAndNothingIsGeneratedOnScreen)
+{
+    // A name that leads to a device on which every write fails, as on a full disk.
+    const std::string Path = ConfigFolder + "/full.txt";
+    std::filesystem::create_symlink("/dev/full", Path);
+    TSaveAnswer Save(QString::fromStdString(Path));
+    AnswerNextBoxes({Yes, Yes, Yes}); // the size questions, then the overwrite question
+    RunGenerate([](TFGenerate& Dialog) { Accept(Dialog, u"0", u"300000", u"1"); });
+    const std::vector<TShownBox> Boxes = TakeShownBoxes();
+    ASSERT_EQ(Boxes.size(), 4u);
+    EXPECT_EQ(Boxes[3].Caption, QStringLiteral("Tellvarion"));
+    EXPECT_EQ(Boxes[3].Text, QStringLiteral("Cannot write output file."));
+    EXPECT_EQ(Boxes[3].Icon, QMessageBox::Critical);
     EXPECT_EQ(Memo(), UnicodeString(u"before"));
 }
 
