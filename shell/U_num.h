@@ -95,6 +95,7 @@ public:
 
     // The Generate command: a list or random numbers with their words in Memo1.
     void Generate1Click(TObject* Sender);
+    void ShowGeneratingNote();
 
     UnicodeString GetIniFileName();
     void LoadSettings();

@@ -25,6 +25,13 @@ UnicodeString GeneratedEntry(TNumberSpeller& Speller, std::int64_t Number)
 }
 } // namespace
 
+// The status text is painted at once: no event is handled until the command ends.
+void TFormNaL::ShowGeneratingNote()
+{
+    SetStatusNote(u"Generating... Wait a moment, please");
+    StatusBar1->repaint();
+}
+
 void TFormNaL::Generate1Click(TObject*)
 {
     // A page change from code runs no page handler: the Integers controls are shown here.
@@ -63,7 +70,7 @@ void TFormNaL::Generate1Click(TObject*)
     const TCursorScope Hourglass(crHourGlass);
     if (Result == mrOk)
     {
-        SetStatusNote(u"Generating... Wait a moment, please");
+        ShowGeneratingNote();
         Entries.SetCapacity(static_cast<int>(ListCount(GenFrom, GenTo, GenStep) + 10));
         ForEachListNumber(GenFrom, GenTo, GenStep,
                           [this, &Entries](std::int64_t Number) { Entries.Add(GeneratedEntry(*this, Number)); });
@@ -72,7 +79,7 @@ void TFormNaL::Generate1Click(TObject*)
     else
     {
         Entries.SetCapacity(GenStep + 1);
-        SetStatusNote(u"Generating... Wait a moment, please");
+        ShowGeneratingNote();
         Memo1->Clear();
         TRandomNumbers Random(GenFrom, GenTo);
         for (int Drawn = 0; Drawn < GenStep; ++Drawn)
