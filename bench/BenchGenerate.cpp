@@ -2,7 +2,8 @@
 // with their words) through the real dialog, beside loading the same text into Memo1 alone. To a file:
 // 10 000 000 numbers through the number file's writer, and through the dialog with its questions and
 // save dialog, beside a tight std::to_chars and fwrite loop. Qt's offscreen platform; the files go to
-// a temporary folder that is removed at the end.
+// a temporary folder that is removed at the end. Each pair compares fairly only when each side runs in
+// a program of its own (the heap a run leaves behind speeds up the next): bench/run_generate.sh does so.
 #include "Forms.h"
 #include "GeneratedNumbers.h"
 #include "U_generate.h"
@@ -65,6 +66,8 @@ void Generate(const char16_t* From, const char16_t* To, const char16_t* Step)
 
 void OnScreenGenerate(benchmark::State& State)
 {
+    // Once untimed, as OnScreenMemoAlone makes its text: both then start from a grown heap.
+    Generate(u"0", u"95000", u"1");
     for (auto _ : State)
     {
         State.PauseTiming();
