@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QFont>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusTipEvent>
 
 #include <algorithm>
@@ -180,6 +181,22 @@ void TForm::keyPressEvent(QKeyEvent* Event)
     {
         FCancelButton->Click();
         return;
+    }
+    // Enter that the control with the focus has no use for: a focused button presses itself, any other
+    // control presses the default button.
+    const bool Enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+    if (Enter && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+    {
+        if (auto* Focused = qobject_cast<QPushButton*>(focusWidget()))
+        {
+            Focused->click();
+            return;
+        }
+        if (FDefaultButton && FDefaultButton->CanFocus())
+        {
+            FDefaultButton->Click();
+            return;
+        }
     }
     QMainWindow::keyPressEvent(Event);
 }

@@ -151,6 +151,26 @@ TEST_F(GenerateTest, DefaultsGiveElevenEntriesWithTheirWords)
     EXPECT_EQ(FormNaL->GenStep, 1);
 }
 
+TEST_F(GenerateTest, EnterPressesTheFocusedButtonOrElseOK)
+{
+    RunGenerate(
+        [](TFGenerate& Dialog)
+        {
+            Dialog.RadioButton2->setFocus();
+            PressKey(Dialog.RadioButton2, Qt::Key_Return);
+        });
+    EXPECT_EQ(EntryNumbers(Memo()), "0 1 2 3 4 5 6 7 8 9 10");
+
+    FormNaL->Memo1->SetText(u"before");
+    RunGenerate(
+        [](TFGenerate& Dialog)
+        {
+            Dialog.Button2->setFocus();
+            PressKey(Dialog.Button2, Qt::Key_Return);
+        });
+    EXPECT_EQ(Memo(), UnicodeString(u"before"));
+}
+
 TEST_F(GenerateTest, ListsFromTheTextsOfTheThreeFields)
 {
     struct TListCase
