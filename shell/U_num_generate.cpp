@@ -85,5 +85,8 @@ void TFormNaL::Generate1Click(TObject*)
         for (int Drawn = 0; Drawn < GenStep; ++Drawn)
             Entries.Add(GeneratedEntry(*this, Random.Next()));
     }
-    Memo1->SetText(Entries.Text());
+    // The entries go before Memo1 builds its lines, so that their memory serves those lines.
+    const UnicodeString Text = Entries.Text();
+    Entries = TStringList();
+    Memo1->SetText(Text);
 }
