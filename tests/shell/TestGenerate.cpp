@@ -407,6 +407,8 @@ TEST_F(GenerateTest, CancelOnTheCurrencyPageLeavesTheIntegersPage)
     ClickTab(FormNaL->PageControl1, 1);
     TypeText(FormNaL->Edit1, QStringLiteral("12.5"));
     FormNaL->Memo1->SetText(u"before");
+    // As an amount leaves it: the currency's gender, not the one chosen.
+    FormNaL->GenderIndex = 0;
     RunGenerate([](TFGenerate& Dialog) { PressKey(Dialog.Edit1, Qt::Key_Escape); });
     EXPECT_EQ(FormNaL->PageControl1->ActivePageIndex(), 0);
     for (TControl* Shown : std::initializer_list<TControl*>{FormNaL->Label1, FormNaL->ComboBox1, FormNaL->ComboBox4,
@@ -418,6 +420,8 @@ TEST_F(GenerateTest, CancelOnTheCurrencyPageLeavesTheIntegersPage)
     EXPECT_EQ(FormNaL->Edit1->Text(), UnicodeString());
     EXPECT_EQ(Memo(), UnicodeString(u"before"));
     EXPECT_EQ(FormNaL->Translator->LanguageIndex, EnglishUS);
+    EXPECT_EQ(FormNaL->GenderIndex, FormNaL->ComboBox4->ItemIndex());
+    EXPECT_NE(FormNaL->GenderIndex, 0);
 
     // The next showing starts in list mode with its defaults again, and spells in the chosen language.
     RunGenerate(
