@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusTipEvent>
 
 #include <algorithm>
@@ -133,7 +134,7 @@ int TForm::ShowModal()
 void TForm::SetModalResult(int Value)
 {
     FModalResult = Value;
-    if (Value == 0 || !FModalLoop)
+    if (Value == 0 || !FModalLoop || FButtonHandlersRunning > 0)
         return;
     // Checked again once the running handler has returned, which may still set 0 to stay open.
     QMetaObject::invokeMethod(
@@ -144,6 +145,21 @@ void TForm::SetModalResult(int Value)
                 FModalLoop->exit();
         },
         Qt::QueuedConnection);
+}
+
+void TForm::RunButtonHandler(const std::function<void()>& Handler)
+{
+    struct TRunning
+    {
+        int& Count;
+        explicit TRunning(int& Counter) : Count(Counter) { ++Count; }
+        ~TRunning() { --Count; }
+    };
+    {
+        const TRunning Running(FButtonHandlersRunning);
+        RunEvent(Handler);
+    }
+    SetModalResult(FModalResult);
 }
 
 void TForm::closeEvent(QCloseEvent* Event)
@@ -164,6 +180,22 @@ void TForm::keyPressEvent(QKeyEvent* Event)
     {
         FCancelButton->Click();
         return;
+    }
+    // Enter that the control with the focus has no use for: a focused button presses itself, any other
+    // control presses the default button.
+    const bool Enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+    if (Enter && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+    {
+        if (auto* Focused = qobject_cast<QPushButton*>(focusWidget()))
+        {
+            Focused->click();
+            return;
+        }
+        if (FDefaultButton && FDefaultButton->CanFocus())
+        {
+            FDefaultButton->Click();
+            return;
+        }
     }
     QMainWindow::keyPressEvent(Event);
 }

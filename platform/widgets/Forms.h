@@ -47,6 +47,9 @@ public:
     int ModalResult() const { return FModalResult; }
     // A result other than 0 closes a modal form as soon as the handler that set it returns; 0 keeps it open.
     void SetModalResult(int Value);
+    // Runs the click handler of one of the form's buttons. The form stays open while it runs, also
+    // while it shows a box of its own; the modal result it leaves is taken when it returns.
+    void RunButtonHandler(const std::function<void()>& Handler);
 
 protected:
     bool event(QEvent* Event) override;
@@ -57,6 +60,7 @@ private:
     QWidget* FClient;
     int FModalResult = 0;
     QEventLoop* FModalLoop = nullptr;
+    int FButtonHandlersRunning = 0;
     TFont FFont;
     TButton* FDefaultButton = nullptr;
     TButton* FCancelButton = nullptr;
