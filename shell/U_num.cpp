@@ -292,6 +292,7 @@ void TFormNaL::CreateMenu()
     FromClipboard1->OnClick = Bind(this, &TFormNaL::FromClipboard1Click);
     Generate1 = ools1->Add("Generate1", u"Generate");
     Generate1->SetImageIndex(4);
+    Generate1->OnClick = Bind(this, &TFormNaL::Generate1Click);
 
     Help1 = MainMenu1->Add("Help1", u"Help");
     Homepage1 = Help1->Add("Homepage1", u"Home page");

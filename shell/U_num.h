@@ -97,6 +97,10 @@ public:
     std::int64_t GenTo = 0;
     int GenStep = 0;
 
+    // The Generate command: a list or random numbers with their words in Memo1.
+    void Generate1Click(TObject* Sender);
+    void ShowGeneratingNote();
+
     UnicodeString GetIniFileName();
     void LoadSettings();
     void TranslateInteger();

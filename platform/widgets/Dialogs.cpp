@@ -11,7 +11,7 @@ int MessageDlg(QWidget* Owner, const UnicodeString& Text, const UnicodeString& C
                unsigned Buttons)
 {
     static constexpr QMessageBox::Icon Icons[] = {QMessageBox::Warning, QMessageBox::Critical, QMessageBox::Information,
-                                                  QMessageBox::Question};
+                                                  QMessageBox::Question, QMessageBox::NoIcon};
     QMessageBox::StandardButtons Standard;
     if (Buttons & mbOK)
         Standard |= QMessageBox::Ok;

@@ -10,7 +10,8 @@ enum class TMsgDlgType
     Warning,
     Error,
     Information,
-    Confirmation
+    Confirmation,
+    Custom // no icon
 };
 
 // Buttons of a message box, combined with |.

@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusTipEvent>
 
@@ -157,7 +158,7 @@ void TForm::CentreOverMainForm()
 void TForm::SetModalResult(int Value)
 {
     FModalResult = Value;
-    if (Value == 0 || !FModalLoop)
+    if (Value == 0 || !FModalLoop || FButtonHandlersRunning > 0)
         return;
     // Checked again once the running handler has returned, which may still set 0 to stay open.
     QMetaObject::invokeMethod(
@@ -168,6 +169,21 @@ void TForm::SetModalResult(int Value)
                 FModalLoop->exit();
         },
         Qt::QueuedConnection);
+}
+
+void TForm::RunButtonHandler(const std::function<void()>& Handler)
+{
+    struct TRunning
+    {
+        int& Count;
+        explicit TRunning(int& Counter) : Count(Counter) { ++Count; }
+        ~TRunning() { --Count; }
+    };
+    {
+        const TRunning Running(FButtonHandlersRunning);
+        RunEvent(Handler);
+    }
+    SetModalResult(FModalResult);
 }
 
 void TForm::closeEvent(QCloseEvent* Event)
@@ -188,6 +204,22 @@ void TForm::keyPressEvent(QKeyEvent* Event)
     {
         FCancelButton->Click();
         return;
+    }
+    // Enter that the control with the focus has no use for: a focused button presses itself, any other
+    // control presses the default button.
+    const bool Enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+    if (Enter && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+    {
+        if (auto* Focused = qobject_cast<QPushButton*>(focusWidget()))
+        {
+            Focused->click();
+            return;
+        }
+        if (FDefaultButton && FDefaultButton->CanFocus())
+        {
+            FDefaultButton->Click();
+            return;
+        }
     }
     QMainWindow::keyPressEvent(Event);
 }

@@ -56,6 +56,9 @@ public:
     void SetModalResult(int Value);
     // Taken each time the form is shown.
     void SetPosition(TPosition Value) { FPosition = Value; }
+    // Runs the click handler of one of the form's buttons. The form stays open while it runs, also
+    // while it shows a box of its own; the modal result it leaves is taken when it returns.
+    void RunButtonHandler(const std::function<void()>& Handler);
 
 protected:
     bool event(QEvent* Event) override;
@@ -69,6 +72,7 @@ private:
     TPosition FPosition = TPosition::Designed;
     int FModalResult = 0;
     QEventLoop* FModalLoop = nullptr;
+    int FButtonHandlersRunning = 0;
     TFont FFont;
     TButton* FDefaultButton = nullptr;
     TButton* FCancelButton = nullptr;

@@ -418,11 +418,21 @@ TButton::TButton(QWidget* Parent) : QPushButton(Parent), TControl(this)
     connect(this, &QPushButton::clicked, this,
             [this]
             {
-                if (ModalResult != 0)
-                    if (TForm* Form = dynamic_cast<TForm*>(window()))
-                        Form->SetModalResult(ModalResult);
-                if (OnClick)
-                    RunEvent([this] { OnClick(this); });
+                TForm* Form = dynamic_cast<TForm*>(window());
+                if (!Form)
+                {
+                    if (OnClick)
+                        RunEvent([this] { OnClick(this); });
+                    return;
+                }
+                Form->RunButtonHandler(
+                    [this, Form]
+                    {
+                        if (ModalResult != 0)
+                            Form->SetModalResult(ModalResult);
+                        if (OnClick)
+                            OnClick(this);
+                    });
             });
 }
 

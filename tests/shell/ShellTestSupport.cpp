@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <deque>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,20 @@
 namespace
 {
 std::vector<TShownBox> ShownBoxes;
+std::deque<QMessageBox::StandardButton> ScriptedAnswers;
+
+// The button of the next scripted answer, or null when none is left.
+QAbstractButton* ScriptedAnswer(QMessageBox* Box)
+{
+    if (ScriptedAnswers.empty())
+        return nullptr;
+    const QMessageBox::StandardButton Answer = ScriptedAnswers.front();
+    ScriptedAnswers.pop_front();
+    QAbstractButton* Button = Box->button(Answer);
+    if (!Button)
+        ADD_FAILURE() << "the box \"" << Box->windowTitle().toStdString() << "\" has no button " << Answer;
+    return Button;
+}
 
 // Answers each message box from a zero-time timer once its own event loop runs, and notes it.
 class TBoxWatcher : public QObject
@@ -33,7 +48,9 @@ protected:
                                    [Box]
                                    {
                                        ShownBoxes.push_back({Box->windowTitle(), Box->text(), Box->icon()});
-                                       QAbstractButton* Answer = Box->defaultButton();
+                                       QAbstractButton* Answer = ScriptedAnswer(Box);
+                                       if (!Answer)
+                                           Answer = Box->defaultButton();
                                        if (!Answer && !Box->buttons().isEmpty())
                                            Answer = Box->buttons().first();
                                        if (Answer)
@@ -51,6 +68,18 @@ std::vector<TShownBox> TakeShownBoxes()
     std::vector<TShownBox> Boxes;
     Boxes.swap(ShownBoxes);
     return Boxes;
+}
+
+void AnswerNextBoxes(std::vector<QMessageBox::StandardButton> Answers)
+{
+    ScriptedAnswers.assign(Answers.begin(), Answers.end());
+}
+
+std::size_t TakeUnusedAnswers()
+{
+    const std::size_t Unused = ScriptedAnswers.size();
+    ScriptedAnswers.clear();
+    return Unused;
 }
 
 void WatchModalBoxes()

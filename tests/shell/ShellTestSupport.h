@@ -31,6 +31,10 @@ struct TShownBox
 
 // The boxes shown since the last call, in order. Boxes nobody takes fail the test that showed them.
 std::vector<TShownBox> TakeShownBoxes();
+// The next boxes are answered with these buttons, in order; later boxes take their default button.
+void AnswerNextBoxes(std::vector<QMessageBox::StandardButton> Answers);
+// The scripted answers no box has taken yet; cleared by the call.
+std::size_t TakeUnusedAnswers();
 // Installed once by the test program.
 void WatchModalBoxes();
 
