@@ -95,6 +95,9 @@ TFAbout::TFAbout(TObject* Owner) : TForm(Owner)
     Label1->Font()->SetItalic(true);
 
     Label8 = Make<TLabel>(Area, "Label8", 182, 35);
+    // The form's font, given to the label itself: under the program's style sheet a form's font does
+    // not reach its parts.
+    SetFont(Label8->Font(), u"MS Sans Serif", 8, clWindowText);
     Label8->SetCaption(u"Universal numbers' translator");
 
     Label3 = Make<TLabel>(Area, "Label3", 192, 78);

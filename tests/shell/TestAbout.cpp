@@ -261,11 +261,13 @@ TEST_F(AboutTest, PartsKeepTheirFontsAndColoursUnderTheProgramsStyle)
 {
     ASSERT_TRUE(TStyleManager::TrySetStyle(u"Iceberg Classico"));
     QFont Title;
+    QFont Description;
     QColor Link;
     WhenAboutShows(
         [&](TFAbout* About)
         {
             Title = About->Label1->font();
+            Description = About->Label8->font();
             Link = About->Label3->palette().color(QPalette::WindowText);
             About->Button1->Click();
         });
@@ -273,6 +275,7 @@ TEST_F(AboutTest, PartsKeepTheirFontsAndColoursUnderTheProgramsStyle)
     qApp->setStyleSheet(QString());
     EXPECT_TRUE(Title.bold());
     EXPECT_TRUE(Title.italic());
+    EXPECT_EQ(Description.pixelSize(), 11); // 8 points
     EXPECT_EQ(Link, QColor(Qt::blue));
 }
 
