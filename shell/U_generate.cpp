@@ -103,6 +103,10 @@ void TFGenerate::CreateComponents()
     Button2 = MakeButton(Panel2, "Button2", u"&Cancel", 183, mrCancel);
     Button2->SetCancel(true);
 
+    // The program's style sheet keeps the form's font from reaching its parts: each takes it itself.
+    for (QWidget* Part : Area->findChildren<QWidget*>())
+        Part->setFont(font());
+
     RadioButton1->OnClick = Bind(this, &TFGenerate::RadioButton1Click);
     RadioButton2->OnClick = Bind(this, &TFGenerate::RadioButton2Click);
     Button1->OnClick = Bind(this, &TFGenerate::Button1Click);

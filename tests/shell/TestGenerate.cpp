@@ -2,6 +2,8 @@
 // questions, the number file, values the dialog refuses, and Cancel on the Currency page.
 #include "ShellTestSupport.h"
 
+#include "Styles.h"
+
 #include "Conversions.h"
 #include "Dialogs.h"
 #include "GeneratedNumbers.h"
@@ -10,6 +12,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QPointer>
 #include <QTimer>
 
@@ -149,6 +152,27 @@ TEST_F(GenerateTest, DefaultsGiveElevenEntriesWithTheirWords)
     EXPECT_EQ(FormNaL->GenFrom, 0);
     EXPECT_EQ(FormNaL->GenTo, 10);
     EXPECT_EQ(FormNaL->GenStep, 1);
+}
+
+TEST_F(GenerateTest, PartsShowTheDialogsFontUnderTheProgramsStyle)
+{
+    ASSERT_TRUE(TStyleManager::TrySetStyle(u"Iceberg Classico"));
+    std::vector<QFont> Fonts;
+    RunGenerate(
+        [&](TFGenerate& Dialog)
+        {
+            for (QWidget* Part : std::initializer_list<QWidget*>{Dialog.Label1, Dialog.Edit1, Dialog.RadioButton1,
+                                                                 Dialog.Button1})
+                Fonts.push_back(Part->font());
+            Dialog.Button2->Click();
+        });
+    qApp->setStyleSheet(QString());
+    ASSERT_EQ(Fonts.size(), 4u);
+    for (const QFont& Shown : Fonts)
+    {
+        EXPECT_EQ(Shown.pixelSize(), 12); // 9 points
+        EXPECT_EQ(QFontInfo(Shown).family(), QFontInfo(QFont(QStringLiteral("Segoe UI"))).family());
+    }
 }
 
 TEST_F(GenerateTest, EnterPressesTheFocusedButtonOrElseOK)
