@@ -105,11 +105,7 @@ TEdit::TEdit(QWidget* Parent) : QLineEdit(Parent), TControl(this)
 {
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this,
-            [this]
-            {
-                if (OnChange)
-                    RunEvent([this] { OnChange(this); });
-            });
+            [this] { RaiseEvent(OnChange, this); });
 }
 
 UnicodeString TEdit::Text() const
@@ -217,8 +213,8 @@ void TEdit::inputMethodEvent(QInputMethodEvent* Event)
 void TEdit::focusOutEvent(QFocusEvent* Event)
 {
     QLineEdit::focusOutEvent(Event);
-    if (Event->reason() != Qt::ActiveWindowFocusReason && Event->reason() != Qt::PopupFocusReason && OnExit)
-        RunEvent([this] { OnExit(this); });
+    if (Event->reason() != Qt::ActiveWindowFocusReason && Event->reason() != Qt::PopupFocusReason)
+        RaiseEvent(OnExit, this);
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* Event)
@@ -274,11 +270,7 @@ TComboBox::TComboBox(QWidget* Parent) : QComboBox(Parent), TControl(this)
 {
     setEditable(false);
     connect(this, &QComboBox::activated, this,
-            [this]
-            {
-                if (OnChange)
-                    RunEvent([this] { OnChange(this); });
-            });
+            [this] { RaiseEvent(OnChange, this); });
 }
 
 void TComboBox::AddItem(const UnicodeString& Item)
@@ -317,8 +309,7 @@ TButton::TButton(QWidget* Parent) : QPushButton(Parent), TControl(this)
                 if (ModalResult != 0)
                     if (TForm* Form = dynamic_cast<TForm*>(window()))
                         Form->SetModalResult(ModalResult);
-                if (OnClick)
-                    RunEvent([this] { OnClick(this); });
+                RaiseEvent(OnClick, this);
             });
 }
 
