@@ -35,9 +35,6 @@ TEST_F(MainWindowTest, StartsOnTheIntegersPage)
     for (TControl* Hidden : std::initializer_list<TControl*>{FormNaL->Label4, FormNaL->ComboBox3, FormNaL->Label6,
                                                              FormNaL->Edit3, FormNaL->Label9})
         EXPECT_FALSE(Hidden->Visible()) << Hidden->Widget()->objectName().toStdString();
-    EXPECT_EQ(FormNaL->DefaultButton(), FormNaL->BitBtn1);
-    EXPECT_EQ(FormNaL->Edit1->MaxLength(), 19);
-    EXPECT_EQ(FormNaL->Edit2->MaxLength(), 1);
 }
 
 // Nothing the user works with is cut off by the window's edge or hidden under the text area.

@@ -37,8 +37,10 @@ constexpr TSeparatorCase SeparatorCases[] = {
     {"ThousandBlankShowsSpace", 0, false, u" ", u" ", u".", u' ', true},
     {"ThousandSemicolonTaken", 0, false, u";", u";", u".", u';', false},
     {"ThousandEmptiedKeepsSeparator", 0, false, u"", u"", u".", u',', false},
+    {"ThousandSecondCharacterRefused", 0, false, u";:", u";", u".", u';', false},
     {"DecimalCommaSwapsThousandToPoint", 1, true, u",", u".", u",", u'.', false},
     {"DecimalSemicolonTaken", 1, true, u";", u",", u";", u',', false},
+    {"DecimalSecondCharacterRefused", 1, true, u";:", u",", u";", u',', false},
 };
 
 class SeparatorEditTest : public TWindowTest, public ::testing::WithParamInterface<TSeparatorCase>
