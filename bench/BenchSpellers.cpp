@@ -32,6 +32,7 @@ struct TLanguage
 };
 
 // Japanese (romaji) has no ICU counterpart; ICU's Japanese spellout writes kanji.
+// clang-format off
 constexpr TLanguage Languages[] = {
     {0, "Catalan", "ca"},           {1, "Chinese", "zh"},
     {2, "Czech", "cs"},             {3, "Danish", "da"},
@@ -45,6 +46,7 @@ constexpr TLanguage Languages[] = {
     {19, "Russian", "ru"},          {20, "Serbian", "sr"},
     {21, "Spanish", "es"},          {22, "Swedish", "sv"},
 };
+// clang-format on
 
 struct TCountry
 {

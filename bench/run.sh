@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${TELLVARION_BENCH_BUILD:-build-bench}
+bash tools/install-deps.sh bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTELLVARION_BENCH=ON -DTELLVARION_TESTS=OFF \
     -DTELLVARION_GUI=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target tellvarion_bench spell_lines >/dev/null

@@ -7,6 +7,8 @@ function(tellvarion_warnings target)
 endfunction()
 
 if(TELLVARION_SANITIZE)
+  # The standard library's checks too: an index past a container's end fails where it happens.
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -340,6 +340,7 @@ void TFormNaL::LoadSettings()
         Memo1->Font()->SetColor(clWindowText);
         Memo1->Font()->SetCharset(0);
         Edit2->SetText(ThousandDefault);
+        // Edit3Change still runs (it takes the guard over at once); Edit2 is settled by now.
         SeparatorEditGuard = Edit2;
         Edit3->SetText(UnicodeString(DecimalSeparator));
         SeparatorEditGuard = nullptr;
@@ -361,6 +362,7 @@ void TFormNaL::LoadSettings()
             Edit2->SetText(UnicodeString(Thousand[1]));
         if (Edit2->Text().IsEmpty())
             Edit2->SetText(ThousandDefault);
+        // As above: Edit3Change runs and takes the guard over; it is cleared below in every case.
         SeparatorEditGuard = Edit2;
         Edit3->SetText(IniFile->ReadString(u"separators", u"decimal", DecimalDefault));
         if (Edit3->Text().IsEmpty())
@@ -400,56 +402,46 @@ void TFormNaL::FormDestroy(TObject*)
 
 void TFormNaL::Edit2Change(TObject*)
 {
-    if (SeparatorEditGuard == Edit2)
-        return;
-    SeparatorEditGuard = Edit2;
-    const UnicodeString Text = Edit2->Text();
-    if (!Text.IsEmpty())
-        ThousandSeparator = Text[1];
-    Label9->SetVisible(Text == u" ");
-    if (ThousandSeparator == DecimalSeparator)
-    {
-        if (ThousandSeparator == u',')
-            DecimalSeparator = u'.';
-        else if (ThousandSeparator == u'.')
-            DecimalSeparator = u',';
-        else
-        {
-            MessageDlg(this, u"Decimal and thousand separators cannot be the same ", u"Please change.",
-                       TMsgDlgType::Information, mbOK);
-            // A hidden Edit3 (the Integers page, or start-up) keeps the focus where it is.
-            if (Edit3->CanFocus())
-                Edit3->SetFocus();
-        }
-        SeparatorEditGuard = Edit3;
-        Edit3->SetText(UnicodeString(DecimalSeparator));
-    }
-    SeparatorEditGuard = nullptr;
+    SeparatorEditChange(Edit2, Edit3, ThousandSeparator, DecimalSeparator,
+                        u"Decimal and thousand separators cannot be the same ");
 }
 
 void TFormNaL::Edit3Change(TObject*)
 {
-    if (SeparatorEditGuard == Edit3)
+    SeparatorEditChange(Edit3, Edit2, DecimalSeparator, ThousandSeparator,
+                        u"Decimal and thousand separators cannot be the same");
+}
+
+void TFormNaL::SeparatorEditChange(TEdit* ThisEdit, TEdit* OtherEdit, char16_t& Separator, char16_t& OtherSeparator,
+                                   const UnicodeString& Message)
+{
+    if (SeparatorEditGuard == ThisEdit)
         return;
-    SeparatorEditGuard = Edit3;
-    const UnicodeString Text = Edit3->Text();
+    SeparatorEditGuard = ThisEdit;
+    const UnicodeString Text = ThisEdit->Text();
     if (!Text.IsEmpty())
-        DecimalSeparator = Text[1];
-    if (DecimalSeparator == ThousandSeparator)
+        Separator = Text[1];
+    // Only the thousand separator has a label that makes a blank visible.
+    if (ThisEdit == Edit2)
+        Label9->SetVisible(Text == u" ");
+    if (Separator == OtherSeparator)
     {
-        if (DecimalSeparator == u',')
-            ThousandSeparator = u'.';
-        else if (DecimalSeparator == u'.')
-            ThousandSeparator = u',';
+        if (Separator == u',')
+            OtherSeparator = u'.';
+        else if (Separator == u'.')
+            OtherSeparator = u',';
         else
         {
-            MessageDlg(this, u"Decimal and thousand separators cannot be the same", u"Please change.",
-                       TMsgDlgType::Information, mbOK);
-            if (Edit2->CanFocus())
-                Edit2->SetFocus();
+            MessageDlg(this, Message, u"Please change.", TMsgDlgType::Information, mbOK);
+            // A hidden other edit (Edit3 on the Integers page, or at start-up) leaves the focus where it is.
+            if (OtherEdit->CanFocus())
+                OtherEdit->SetFocus();
         }
-        SeparatorEditGuard = Edit2;
-        Edit2->SetText(UnicodeString(ThousandSeparator));
+        // Writing the other edit raises its change event; the guard makes that event do nothing, as
+        // both separators are settled here and it would check the same conflict again (a second
+        // message when the other edit was empty).
+        SeparatorEditGuard = OtherEdit;
+        OtherEdit->SetText(UnicodeString(OtherSeparator));
     }
     SeparatorEditGuard = nullptr;
 }

@@ -152,6 +152,9 @@ protected:
     void SetStatusNote(const UnicodeString& Note) override;
 
 private:
+    // The change of one separator edit: takes its separator from its text and keeps the two apart.
+    void SeparatorEditChange(TEdit* ThisEdit, TEdit* OtherEdit, char16_t& Separator, char16_t& OtherSeparator,
+                             const UnicodeString& Message);
     void CreateComponents();
     void CreateMenu();
 };

@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
 build=${TELLVARION_FUZZ_BUILD:-build-fuzz}
+bash tools/install-deps.sh fuzz
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELLVARION_FUZZ=ON \
     -DTELLVARION_TESTS=OFF -DTELLVARION_GUI=OFF -DTELLVARION_BENCH=OFF >/dev/null

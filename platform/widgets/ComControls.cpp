@@ -45,11 +45,7 @@ TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent), TControl(this)
 {
     setTabBar(new TFixedWidthTabBar(this));
     connect(this, &QTabWidget::currentChanged, this,
-            [this]
-            {
-                if (OnChange)
-                    RunEvent([this] { OnChange(this); });
-            });
+            [this] { RaiseEvent(OnChange, this); });
 }
 
 void TPageControl::changeEvent(QEvent* Event)

@@ -69,22 +69,14 @@ void TAligner::Realign(QWidget* Parent)
         if (C->FAlign != TAlign::None || (C->FAnchors & (akRight | akBottom)) == 0)
             continue;
         QRect R = C->FWidget->geometry();
+        // Anchored to the far edge, a control keeps its gap to it: it stretches when it is anchored
+        // to the near edge too, else it moves.
+        const auto KeepGap = [&R](bool Stretch, int Edge, void (QRect::*Set)(int), void (QRect::*Move)(int))
+        { (R.*(Stretch ? Set : Move))(Edge); };
         if (C->FAnchors & akRight)
-        {
-            const int Right = Full.right() - C->FRightGap;
-            if (C->FAnchors & akLeft)
-                R.setRight(Right);
-            else
-                R.moveRight(Right);
-        }
+            KeepGap(C->FAnchors & akLeft, Full.right() - C->FRightGap, &QRect::setRight, &QRect::moveRight);
         if (C->FAnchors & akBottom)
-        {
-            const int Bottom = Full.bottom() - C->FBottomGap;
-            if (C->FAnchors & akTop)
-                R.setBottom(Bottom);
-            else
-                R.moveBottom(Bottom);
-        }
+            KeepGap(C->FAnchors & akTop, Full.bottom() - C->FBottomGap, &QRect::setBottom, &QRect::moveBottom);
         C->FWidget->setGeometry(R);
     }
 }

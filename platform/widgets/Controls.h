@@ -86,3 +86,5 @@ private:
 // Runs an event handler. An exception that leaves it is shown by the application object and goes
 // no further, so that the code that raised the event carries on.
 void RunEvent(const std::function<void()>& Handler);
+// Raises a component's event, when a handler is assigned, with the component as its sender.
+void RaiseEvent(const TNotifyEvent& Event, TObject* Sender);

@@ -64,6 +64,12 @@ void RunEvent(const std::function<void()>& Handler)
     }
 }
 
+void RaiseEvent(const TNotifyEvent& Event, TObject* Sender)
+{
+    if (Event)
+        RunEvent([&Event, Sender] { Event(Sender); });
+}
+
 // ---- TForm
 
 TForm::TForm(TObject*) : FClient(new QWidget(this)), FFont(this)
@@ -260,8 +266,7 @@ void TApplication::DestroyForm(TForm* Form)
     if (At == FForms.end())
         return;
     FForms.erase(At);
-    if (Form->OnDestroy)
-        RunEvent([Form] { Form->OnDestroy(Form); });
+    RaiseEvent(Form->OnDestroy, Form);
     delete Form;
 }
 

@@ -42,18 +42,10 @@ TMenuItem::TMenuItem(TMainMenu* MainMenu, QObject* Owner, const char* Name, cons
     setObjectName(QString::fromLatin1(Name));
     if (FMenu)
         connect(FMenu, &QMenu::aboutToShow, this,
-                [this]
-                {
-                    if (OnClick)
-                        RunEvent([this] { OnClick(this); });
-                });
+                [this] { RaiseEvent(OnClick, this); });
     else
         connect(FAction, &QAction::triggered, this,
-                [this]
-                {
-                    if (OnClick)
-                        RunEvent([this] { OnClick(this); });
-                });
+                [this] { RaiseEvent(OnClick, this); });
 }
 
 TMenuItem* TMenuItem::Add(const char* Name, const UnicodeString& Caption)

@@ -5,12 +5,7 @@
 TRadioButton::TRadioButton(QWidget* Parent) : QRadioButton(Parent), TControl(this)
 {
     // The arrow keys that move the selection inside a group click the button they reach.
-    connect(this, &QRadioButton::clicked, this,
-            [this]
-            {
-                if (OnClick)
-                    RunEvent([this] { OnClick(this); });
-            });
+    connect(this, &QRadioButton::clicked, this, [this] { RaiseEvent(OnClick, this); });
 }
 
 UnicodeString TRadioButton::Caption() const

@@ -99,8 +99,8 @@ void TLabel::changeEvent(QEvent* Event)
 void TLabel::mouseReleaseEvent(QMouseEvent* Event)
 {
     QLabel::mouseReleaseEvent(Event);
-    if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()) && OnClick)
-        RunEvent([this] { OnClick(this); });
+    if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()))
+        RaiseEvent(OnClick, this);
 }
 
 void TLabel::AutoSize()
@@ -117,11 +117,7 @@ TEdit::TEdit(QWidget* Parent) : QLineEdit(Parent), TControl(this)
 {
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this,
-            [this]
-            {
-                if (OnChange)
-                    RunEvent([this] { OnChange(this); });
-            });
+            [this] { RaiseEvent(OnChange, this); });
 }
 
 UnicodeString TEdit::Text() const
@@ -229,8 +225,8 @@ void TEdit::inputMethodEvent(QInputMethodEvent* Event)
 void TEdit::focusOutEvent(QFocusEvent* Event)
 {
     QLineEdit::focusOutEvent(Event);
-    if (Event->reason() != Qt::ActiveWindowFocusReason && Event->reason() != Qt::PopupFocusReason && OnExit)
-        RunEvent([this] { OnExit(this); });
+    if (Event->reason() != Qt::ActiveWindowFocusReason && Event->reason() != Qt::PopupFocusReason)
+        RaiseEvent(OnExit, this);
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* Event)
@@ -366,11 +362,7 @@ TComboBox::TComboBox(QWidget* Parent) : QComboBox(Parent), TControl(this)
 {
     setEditable(false);
     connect(this, &QComboBox::activated, this,
-            [this]
-            {
-                if (OnChange)
-                    RunEvent([this] { OnChange(this); });
-            });
+            [this] { RaiseEvent(OnChange, this); });
 }
 
 void TComboBox::AddItem(const UnicodeString& Item)
@@ -421,8 +413,7 @@ TButton::TButton(QWidget* Parent) : QPushButton(Parent), TControl(this)
                 TForm* Form = dynamic_cast<TForm*>(window());
                 if (!Form)
                 {
-                    if (OnClick)
-                        RunEvent([this] { OnClick(this); });
+                    RaiseEvent(OnClick, this);
                     return;
                 }
                 Form->RunButtonHandler(

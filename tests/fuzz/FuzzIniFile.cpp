@@ -103,10 +103,10 @@ bool DecimalInteger(std::u16string_view Text, long& Value)
 
 void CheckRead(const TIniFile& File, const UnicodeString& Section, const UnicodeString& Ident, bool Integer)
 {
-    const UnicodeString First = File.ReadString(Section, Ident, u"\x01" "first");
-    const UnicodeString Second = File.ReadString(Section, Ident, u"\x01" "second");
+    const UnicodeString First = File.ReadString(Section, Ident, u"\u0001first");
+    const UnicodeString Second = File.ReadString(Section, Ident, u"\u0001second");
     const bool Missing = First != Second;
-    FUZZ_REQUIRE(!Missing || (First == UnicodeString(u"\x01" "first") && Second == UnicodeString(u"\x01" "second")));
+    FUZZ_REQUIRE(!Missing || (First == UnicodeString(u"\u0001first") && Second == UnicodeString(u"\u0001second")));
     FUZZ_REQUIRE(IsWellFormed(First.View()));
     FUZZ_REQUIRE(First.Pos(u'\n') == 0);
     if (!Integer)

@@ -12,8 +12,6 @@
 #include <deque>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace
 {
@@ -131,18 +129,6 @@ std::string SettingsFileIn(const std::string& ConfigFolder)
 {
     const std::string Base = std::filesystem::path(ProgramFileName().ToUtf8()).stem().string();
     return ConfigFolder + "/" + Base + "/" + Base + ".INI";
-}
-
-void WriteTextFile(const std::string& Path, const std::string& Text)
-{
-    std::filesystem::create_directories(std::filesystem::path(Path).parent_path());
-    std::ofstream(Path, std::ios::binary) << Text;
-}
-
-std::string ReadTextFile(const std::string& Path)
-{
-    std::ifstream In(Path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
 }
 
 void TWindowTest::SetUp()

@@ -4,6 +4,7 @@
 
 #include "PrintTo.h"
 #include "QtText.h"
+#include "TextFiles.h"
 #include "U_num.h"
 
 #include <QLocale>
@@ -50,8 +51,6 @@ void ClickTab(TPageControl* Pages, int Index);
 std::string UseFreshConfigFolder();
 // Where the window keeps its settings in the configuration folder.
 std::string SettingsFileIn(const std::string& ConfigFolder);
-void WriteTextFile(const std::string& Path, const std::string& Text);
-std::string ReadTextFile(const std::string& Path);
 
 // Each test starts with its own empty configuration folder, the C locale (thousand ',', decimal
 // '.') unless it asks for another, and ends with the window freed, its settings written.

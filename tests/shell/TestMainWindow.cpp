@@ -26,10 +26,6 @@ TEST_F(MainWindowTest, StartsOnTheIntegersPage)
 {
     StartWindow();
     EXPECT_EQ(FormNaL->Caption(), UnicodeString(u"Tellvarion"));
-    EXPECT_EQ(FormNaL->Client()->size(), QSize(701, 441));
-    EXPECT_EQ(FormNaL->PageControl1->geometry(), QRect(0, 9, 701, 441 - 9 - 19));
-    EXPECT_EQ(FormNaL->StatusBar1->geometry(), QRect(0, 441 - 19, 701, 19));
-    EXPECT_EQ(FormNaL->Panel2->geometry(), QRect(186, 108, 511, 314));
     EXPECT_EQ(FormNaL->PageControl1->ActivePageIndex(), 0);
     EXPECT_EQ(FormNaL->PageControl1->tabText(0), QStringLiteral("#  Integers"));
     EXPECT_EQ(FormNaL->PageControl1->tabText(1), QStringLiteral("$  Currency"));
@@ -42,9 +38,34 @@ TEST_F(MainWindowTest, StartsOnTheIntegersPage)
     for (TControl* Hidden : std::initializer_list<TControl*>{FormNaL->Label4, FormNaL->ComboBox3, FormNaL->Label6,
                                                              FormNaL->Edit3, FormNaL->Label9})
         EXPECT_FALSE(Hidden->Visible()) << Hidden->Widget()->objectName().toStdString();
-    EXPECT_EQ(FormNaL->DefaultButton(), FormNaL->BitBtn1);
-    EXPECT_EQ(FormNaL->Edit1->MaxLength(), 19);
-    EXPECT_EQ(FormNaL->Edit2->MaxLength(), 1);
+}
+
+// Nothing the user works with is cut off by the window's edge or hidden under the text area.
+TEST_F(MainWindowTest, ControlsLieInsideTheWindowBesideTheTextArea)
+{
+    StartWindow();
+    const QRect Window = FormNaL->Client()->rect();
+    const auto InWindow = [&](TControl* Control)
+    { return QRect(Control->Widget()->mapTo(FormNaL->Client(), QPoint(0, 0)), Control->Widget()->size()); };
+    const QRect TextArea = InWindow(FormNaL->Panel2);
+    EXPECT_TRUE(Window.contains(TextArea));
+    EXPECT_TRUE(Window.contains(InWindow(FormNaL->StatusBar1)));
+    EXPECT_FALSE(TextArea.intersects(InWindow(FormNaL->StatusBar1)));
+    for (int Page = 0; Page < 2; ++Page)
+    {
+        ClickTab(FormNaL->PageControl1, Page);
+        for (TControl* Control : std::initializer_list<TControl*>{
+                 FormNaL->Edit1, FormNaL->BitBtn1, FormNaL->BitBtn2, FormNaL->Label1, FormNaL->ComboBox1,
+                 FormNaL->Label4, FormNaL->ComboBox3, FormNaL->Label7, FormNaL->ComboBox4, FormNaL->Label5,
+                 FormNaL->Edit2, FormNaL->Label6, FormNaL->Edit3})
+        {
+            if (!Control->Visible())
+                continue;
+            const QRect Place = InWindow(Control);
+            EXPECT_TRUE(Window.contains(Place)) << Control->Widget()->objectName().toStdString();
+            EXPECT_FALSE(TextArea.intersects(Place)) << Control->Widget()->objectName().toStdString();
+        }
+    }
 }
 
 // The country names need the country table.

@@ -37,8 +37,10 @@ constexpr TSeparatorCase SeparatorCases[] = {
     {"ThousandBlankShowsSpace", 0, false, u" ", u" ", u".", u' ', true},
     {"ThousandSemicolonTaken", 0, false, u";", u";", u".", u';', false},
     {"ThousandEmptiedKeepsSeparator", 0, false, u"", u"", u".", u',', false},
+    {"ThousandSecondCharacterRefused", 0, false, u";:", u";", u".", u';', false},
     {"DecimalCommaSwapsThousandToPoint", 1, true, u",", u".", u",", u'.', false},
     {"DecimalSemicolonTaken", 1, true, u";", u",", u";", u',', false},
+    {"DecimalSecondCharacterRefused", 1, true, u";:", u",", u";", u',', false},
 };
 
 class SeparatorEditTest : public TWindowTest, public ::testing::WithParamInterface<TSeparatorCase>
@@ -113,6 +115,23 @@ TEST_F(SeparatorSequenceTest, ThousandEqualToDecimalAsksOnceAndFocusesDecimal)
     EXPECT_EQ(Boxes[0].Text, QStringLiteral("Decimal and thousand separators cannot be the same "));
     EXPECT_EQ(FormNaL->Edit3->Text(), UnicodeString(u";"));
     EXPECT_EQ(FormNaL->focusWidget(), FormNaL->Edit3);
+}
+
+// The conflict rewrites an emptied Edit2 with its separator: that write raises no second message.
+TEST_F(SeparatorSequenceTest, RewritingTheEmptiedOtherEditAsksNoSecondTime)
+{
+    StartWindow();
+    ClickTab(FormNaL->PageControl1, 1);
+    Retype(FormNaL->Edit2, QStringLiteral(";"));
+    Retype(FormNaL->Edit2, QString());
+    Retype(FormNaL->Edit3, QStringLiteral(";"));
+
+    const std::vector<TShownBox> Boxes = TakeShownBoxes();
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, QStringLiteral("Decimal and thousand separators cannot be the same"));
+    EXPECT_EQ(FormNaL->Edit2->Text(), UnicodeString(u";"));
+    EXPECT_EQ(FormNaL->focusWidget(), FormNaL->Edit2);
+    EXPECT_EQ(FormNaL->SeparatorEditGuard, nullptr);
 }
 
 // On the Integers page Edit3 is hidden: the message comes, the focus stays, and Edit2 goes on working.

@@ -1,18 +1,23 @@
 // The settings file format: names without regard to case, quotes and blanks on reading, integers,
 // and writes that keep the rest of the file.
 #include "IniFile.h"
-#include "ShellTestSupport.h"
+#include "PrintTo.h"
+#include "TextFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
 
 namespace
 {
 class IniFileTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { Path = UseFreshConfigFolder() + "/test.ini"; }
-
     TIniFile File() const { return TIniFile(UnicodeString::FromUtf8(Path)); }
 
-    std::string Path;
+    TTemporaryFolder Folder;
+    const std::string Path = Folder.Path() + "/test.ini";
 };
 
 struct TReadCase

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
+#include <string>
 
 TEST(UnicodeStringTest, OneBasedOperations)
 {
@@ -34,9 +36,53 @@ TEST(UnicodeStringTest, Utf8RoundTrip)
 {
     const UnicodeString Text(u"ты\u0301сяча 壹 \U0001F600 हज\u093Cार");
     EXPECT_EQ(UnicodeString::FromUtf8(Text.ToUtf8()), Text);
-    EXPECT_EQ(UnicodeString::FromUtf8("a\xFF" "b"), UnicodeString(u"a\uFFFDb"));
     EXPECT_EQ(UnicodeString(std::u16string(1, u'\xD800')).ToUtf8(), "\xEF\xBF\xBD"); // lone surrogate
 }
+
+// Settings files come from disk in UTF-8: a malformed sequence reads as one replacement character,
+// never as a code point it does not encode, and the text after it is kept.
+struct TMalformedUtf8Case
+{
+    const char* Name;
+    const char* Bytes;
+    const char16_t* Expected;
+};
+
+void PrintTo(const TMalformedUtf8Case& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
+
+constexpr TMalformedUtf8Case MalformedUtf8Cases[] = {
+    {"ByteNeverInUtf8", "a\xFFz", u"a\uFFFDz"},
+    {"LoneContinuationByte", "a\x80z", u"a\uFFFDz"},
+    {"OverlongSlash", "a\xC0\xAFz", u"a\uFFFDz"},
+    {"OverlongNulInTwoBytes", "a\xC0\x80z", u"a\uFFFDz"},
+    {"OverlongInThreeBytes", "a\xE0\x80\xAFz", u"a\uFFFDz"},
+    {"OverlongInFourBytes", "a\xF0\x82\x82\xACz", u"a\uFFFDz"},
+    {"EncodedHighSurrogate", "a\xED\xA0\x80z", u"a\uFFFDz"},
+    {"EncodedLowSurrogate", "a\xED\xBF\xBFz", u"a\uFFFDz"},
+    {"EncodedSurrogatePair", "\xED\xA0\xBD\xED\xB8\x80", u"\uFFFD\uFFFD"},
+    {"AboveU10FFFF", "a\xF4\x90\x80\x80z", u"a\uFFFDz"},
+    {"LeadByteBeyondFourBytes", "a\xF8\x88\x80\x80\x80z", u"a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDz"},
+    {"CutAtTheEnd", "a\xE2\x82", u"a\uFFFD"},
+    {"CutFourByteSequenceAtTheEnd", "a\xF0\x9F\x98", u"a\uFFFD"},
+    {"CutBeforeAnAsciiCharacter", "\xE2\x82z", u"\uFFFDz"},
+    {"LargestCodePointKept", "\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
+    {"LastBeforeSurrogatesKept", "\xED\x9F\xBF", u"\uD7FF"},
+};
+
+class MalformedUtf8Test : public ::testing::TestWithParam<TMalformedUtf8Case>
+{
+};
+
+TEST_P(MalformedUtf8Test, ReadsAsReplacementCharacter)
+{
+    EXPECT_EQ(UnicodeString::FromUtf8(GetParam().Bytes), UnicodeString(GetParam().Expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MalformedUtf8Test, ::testing::ValuesIn(MalformedUtf8Cases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 struct TParseCase
 {

@@ -1,0 +1,32 @@
+#include "TextFiles.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+void WriteTextFile(const std::string& Path, const std::string& Text)
+{
+    std::filesystem::create_directories(std::filesystem::path(Path).parent_path());
+    std::ofstream(Path, std::ios::binary) << Text;
+}
+
+std::string ReadTextFile(const std::string& Path)
+{
+    std::ifstream In(Path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+}
+
+TTemporaryFolder::TTemporaryFolder()
+    : FolderPath((std::filesystem::temp_directory_path() / "tellvarion-test-XXXXXX").string())
+{
+    if (!mkdtemp(FolderPath.data()))
+        throw std::runtime_error("cannot create a temporary folder");
+}
+
+TTemporaryFolder::~TTemporaryFolder()
+{
+    std::error_code Ignored;
+    std::filesystem::remove_all(FolderPath, Ignored);
+}
