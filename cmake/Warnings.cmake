@@ -6,6 +6,13 @@ function(tellvarion_warnings target)
   endif()
 endfunction()
 
+# tellvarion_strict_warnings(<target>): the Qt-free libraries also take no implicit narrowing and
+# no C-style cast.
+function(tellvarion_strict_warnings target)
+  tellvarion_warnings(${target})
+  target_compile_options(${target} PRIVATE -Wconversion -Wold-style-cast)
+endfunction()
+
 if(TELLVARION_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
