@@ -8,8 +8,10 @@
 #include <unicode/rbnf.h>
 #include <unicode/unistr.h>
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <random>
@@ -128,11 +130,32 @@ void SpellNumberBench(benchmark::State& State, int Language, const TInputs* Inpu
     Speller.Translator = std::make_unique<TLanguageWords>(Language);
     Speller.GenderIndex = 1;
     size_t I = 0;
+    UnicodeString Text;
     for (auto _ : State)
     {
-        UnicodeString Text = Inputs->Texts[I];
+        // The caller's copy of the number (SpellNumber cleans it in place), in room kept from the last one.
+        Text.Data().assign(Inputs->Texts[I].View());
         benchmark::DoNotOptimize(Speller.SpellNumber(Text));
         if (++I == Inputs->Texts.size())
+            I = 0;
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+// What no speller can beat: the digits of the same value written out, and a new string holding a
+// 60-character text, about the length of the words of a 1-15 digit number.
+void FloorBench(benchmark::State& State, const TInputs* Inputs)
+{
+    const std::u16string Words(60, u'w');
+    size_t I = 0;
+    for (auto _ : State)
+    {
+        char Digits[24];
+        const auto End = std::to_chars(Digits, Digits + sizeof Digits, Inputs->Values[I]).ptr;
+        benchmark::DoNotOptimize(End);
+        std::u16string Copy(Words);
+        benchmark::DoNotOptimize(Copy);
+        if (++I == Inputs->Values.size())
             I = 0;
     }
     State.SetItemsProcessed(State.iterations());
@@ -234,6 +257,8 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark(("ICU" + Suffix).c_str(), IcuBench, Language.IcuLocale, &Set);
         }
     }
+    for (const TInputs& Set : Sets)
+        benchmark::RegisterBenchmark((std::string("Floor/") + Set.Name).c_str(), FloorBench, &Set);
     for (const TCountry& Country : Countries)
         benchmark::RegisterBenchmark((std::string("SpellAmount/") + Country.Name).c_str(), SpellAmountBench,
                                      Country.Index);
@@ -249,20 +274,27 @@ int main(int argc, char** argv)
         const auto At = Reporter.SecondsPerItem.find(Name);
         return At == Reporter.SecondsPerItem.end() ? 0.0 : At->second;
     };
-    std::printf("\n%-18s %-12s %12s %12s %8s\n", "language", "inputs", "SpellNumber", "ICU", "ratio");
-    double Lowest = 0;
+    std::printf("\n%-18s %-12s %12s %12s %8s %10s\n", "language", "inputs", "SpellNumber", "ICU", "ratio", "x floor");
+    double Lowest = 0, HighestFloorRatio = 0;
     for (const TLanguage* Language : Compared)
         for (const TInputs& Set : Sets)
         {
             const std::string Suffix = std::string("/") + Language->IcuLocale + "/" + Set.Name;
             const double Ours = Find("SpellNumber" + Suffix), Icu = Find("ICU" + Suffix);
+            const double Floor = Find(std::string("Floor/") + Set.Name);
             if (Ours == 0 || Icu == 0)
                 continue;
-            const double Ratio = Icu / Ours;
+            const double Ratio = Icu / Ours, FloorRatio = Floor > 0 ? Ours / Floor : 0;
             Lowest = Lowest == 0 ? Ratio : std::min(Lowest, Ratio);
-            std::printf("%-18s %-12s %12s %12s %7.1fx\n", Language->Name, Set.Name, Rate(Ours).c_str(),
-                        Rate(Icu).c_str(), Ratio);
+            HighestFloorRatio = std::max(HighestFloorRatio, FloorRatio);
+            std::printf("%-18s %-12s %12s %12s %7.1fx %9.1fx\n", Language->Name, Set.Name, Rate(Ours).c_str(),
+                        Rate(Icu).c_str(), Ratio, FloorRatio);
         }
+    for (const TInputs& Set : Sets)
+        if (const double Floor = Find(std::string("Floor/") + Set.Name); Floor > 0)
+            std::printf("floor (to_chars and a 60-character copy), %s: %s\n", Set.Name, Rate(Floor).c_str());
+    if (HighestFloorRatio > 0)
+        std::printf("SpellNumber at most %.1fx the floor's time\n", HighestFloorRatio);
     if (Lowest > 0)
         std::printf("lowest ratio: %.1fx\n", Lowest);
     std::printf("\n%-18s %12s\n", "SpellAmount", "amounts");

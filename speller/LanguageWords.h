@@ -97,7 +97,7 @@ public:
         if (N <= 0 || N > 999)
             return {};
         const auto Group = static_cast<size_t>(N);
-        return std::u16string_view(FText).substr(FStart[Group], FStart[Group + 1] - FStart[Group]);
+        return std::u16string_view(FText.data() + FStart[Group], FStart[Group + 1] - FStart[Group]);
     }
     // The length of the longest group's words, a bound for reserving room.
     size_t Longest() const { return FLongest; }

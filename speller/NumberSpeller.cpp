@@ -4,6 +4,9 @@
 #include "PluralForms.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <stdexcept>
 #include <string_view>
 
 namespace
@@ -29,37 +32,75 @@ std::uint64_t Magnitude(std::int64_t Value)
     return Value < 0 ? 0 - Bits : Bits;
 }
 
-// Removes from the words that start at Start what Kept leaves of them (a trimmed view of them).
-void KeepOnly(std::u16string& Out, size_t Start, std::u16string_view Kept)
-{
-    const auto Lead = static_cast<size_t>(Kept.data() - (Out.data() + Start));
-    Out.resize(Start + Lead + Kept.size());
-    Out.erase(Start, Lead);
-}
-
-// The general speller's words, appended to a string one word at a time, each joined as JoinedAfter
-// says: no blank at their start (the minus word stays as stored) and no two blanks side by side.
-class TJoinedWords
+// The words of one call, written into room known to be large enough and then made into a string
+// at their exact length. Each speller works out the most its words can take from the record's own
+// lengths: the room is the caller's stack buffer when that is enough, else the heap. A write beyond
+// the room is refused in every build.
+class TWordWriter
 {
 public:
-    TJoinedWords(std::u16string& Out, std::u16string_view MinusWord) : FOut(Out)
+    static constexpr size_t LocalRoom = 1024;
+    using TLocal = std::array<char16_t, LocalRoom>;
+
+    TWordWriter(TLocal& Local, size_t Most)
     {
-        FOut += MinusWord;
-        FAfterBlank = MinusWord.empty() || MinusWord.back() == u' ';
+        if (Most > Local.size())
+        {
+            FHeap.resize(Most);
+            FBegin = FHeap.data();
+            FEnd = FBegin + Most;
+        }
+        else
+        {
+            FBegin = Local.data();
+            FEnd = FBegin + Local.size();
+        }
+        FAt = FBegin;
     }
+
+    // Appends Word as it stands.
+    void Put(std::u16string_view Word)
+    {
+        if (Word.size() == 1)
+            return Put(Word.front());
+        if (Word.size() > static_cast<size_t>(FEnd - FAt))
+            throw std::length_error("number words longer than their room");
+        std::memcpy(FAt, Word.data(), Word.size() * sizeof(char16_t));
+        FAt += Word.size();
+    }
+    // A single character (Chinese digits, signs and zeros) is stored, not copied as a block.
+    void Put(char16_t Ch)
+    {
+        if (FAt == FEnd)
+            throw std::length_error("number words longer than their room");
+        *FAt++ = Ch;
+    }
+    // Appends Word joined as the general speller joins (JoinedAfter): no blank at the start of the
+    // words and no two blanks side by side.
     void Join(std::u16string_view Word)
     {
-        Word = JoinedAfter(Word, FAfterBlank);
-        if (Word.empty())
-            return;
-        FOut += Word;
-        FAfterBlank = Word.back() == u' ';
+        Word = JoinedAfter(Word, FAt == FBegin || FAt[-1] == u' ');
+        Put(Word);
     }
     void Join(const TCell& Word) { Join(Word.View()); }
 
+    std::u16string_view View() const { return {FBegin, static_cast<size_t>(FAt - FBegin)}; }
+    void Erase(size_t At)
+    {
+        if (At < View().size())
+            FAt = std::copy(FBegin + At + 1, FAt, FBegin + At);
+    }
+    void PopBack()
+    {
+        if (FAt != FBegin)
+            --FAt;
+    }
+
 private:
-    std::u16string& FOut;
-    bool FAfterBlank;
+    std::u16string FHeap;
+    char16_t* FBegin;
+    char16_t* FEnd;
+    char16_t* FAt;
 };
 } // namespace
 
@@ -191,12 +232,13 @@ void TNumberSpeller::AppendGeneralWords(std::int64_t Value, std::u16string& Out)
     const TGroupWords& Masculine = Words.GroupWords(Gender::Masculine);
     const TGroupWords& Thousands = Language == Language::Russian ? Words.GroupWords(Gender::Feminine) : Masculine;
 
-    // Room for the minus word and, for each group, its words and a scale word (a Russian
-    // thousand two of them); the string grows on its own should it ever need more.
-    const size_t GroupRoom = std::max(UnitsGroup.Longest(), Masculine.Longest()) + 2 * LongestWord;
-    const size_t UsedGroups = V >= Powers[4] ? 5 : V >= Powers[3] ? 4 : V >= Powers[2] ? 3 : V >= Powers[1] ? 2 : 1;
-    Out.reserve(Out.size() + Words.MinusWord.size() + UsedGroups * GroupRoom);
-    TJoinedWords Text(Out, Value < 0 ? std::u16string_view(Words.MinusWord) : std::u16string_view());
+    // For each group its words and at most two more words: a scale word, or a Russian thousand's
+    // two (одна тысяча), or the "one" and the million word after a thousand millions.
+    const size_t GroupRoom = std::max({UnitsGroup.Longest(), Masculine.Longest(), Thousands.Longest()}) + 2 * LongestWord;
+    TWordWriter::TLocal Local;
+    TWordWriter Text(Local, Words.MinusWord.size() + std::size(Groups) * GroupRoom);
+    if (Value < 0)
+        Text.Put(Words.MinusWord);
 
     // Zero groups write nothing, so every group from the highest down is visited; "what
     // follows" a group is then a test of the groups below it.
@@ -247,6 +289,7 @@ void TNumberSpeller::AppendGeneralWords(std::int64_t Value, std::u16string& Out)
             Text.Join(ScaleCell(K == 3 && ThousandMillions ? 1 : K, W));
         }
     }
+    Out += Text.View();
 }
 
 UnicodeString TNumberSpeller::SpellGroup(const int& N, int Gender)
@@ -321,12 +364,15 @@ void TNumberSpeller::AppendChineseJapanese(std::int64_t Value, std::u16string& O
     const bool ChineseRule = Words.LanguageIndex == Language::Chinese;
     constexpr char16_t Zero = u'零', Hundred = u'佰', Ten = u'拾';
 
-    const size_t Start = Out.size();
+    // A group writes at most four group words (the digits), the thousand sign, three characters of
+    // its own and its scale word.
+    TWordWriter::TLocal Local;
+    TWordWriter Text(Local, Words.MinusWord.size() + std::size(Groups) * (4 * Group.Longest() + 2 * LongestWord + 3));
     if (Value < 0)
-        Out += Words.MinusWord;
-    // The words from Start to Checked have no two equal characters side by side: the search for
-    // a doubled zero starts at its last character instead of at the start of the words.
-    size_t Checked = Start;
+        Text.Put(Words.MinusWord);
+    // The words before Checked have no two equal characters side by side: the search for a doubled
+    // zero starts at its last character instead of at the start of the words.
+    size_t Checked = 0;
     for (size_t M = 0; M < 4; ++M)
     {
         const int G = Groups[M];
@@ -337,56 +383,56 @@ void TNumberSpeller::AppendChineseJapanese(std::int64_t Value, std::u16string& O
         {
             // Japanese says a thousands digit of one by the thousand word alone.
             if (Thousands >= 2)
-                Out += Group[Thousands];
+                Text.Put(Group[Thousands]);
             if (Thousands != 0)
-                Out += Scales[1].View();
-            Out += Group[G % 1000];
+                Text.Put(Scales[1].View());
+            Text.Put(Group[G % 1000]);
         }
         else
         {
             const int Hundreds = G % 1000 / 100, Tens = G % 100 / 10, Units = G % 10;
             if ((M == 2 || M == 3) && Thousands == 0 && Groups[M - 1] != 0)
-                Out += Zero;
+                Text.Put(Zero);
             else if (Thousands != 0)
             {
-                Out += Group[Thousands];
-                Out += Scales[1].View();
+                Text.Put(Group[Thousands]);
+                Text.Put(Scales[1].View());
             }
             if (Thousands != 0 && Hundreds == 0)
-                Out += Zero;
+                Text.Put(Zero);
             else if (Hundreds != 0)
             {
-                Out += Group[Hundreds];
-                Out += Hundred;
+                Text.Put(Group[Hundreds]);
+                Text.Put(Hundred);
             }
             if (Tens != 0)
             {
-                Out += Group[Tens];
-                Out += Ten;
+                Text.Put(Group[Tens]);
+                Text.Put(Ten);
             }
             else if (Hundreds != 0 || Thousands != 0)
-                Out += Zero;
-            Out += Group[Units];
+                Text.Put(Zero);
+            Text.Put(Group[Units]);
 
             // Two zeros side by side become one (the first such pair of the words, once a group);
             // a zero that ends the group goes.
-            size_t I = Checked > Start ? Checked - 1 : Start;
-            while (I + 1 < Out.size() && Out[I] != Out[I + 1])
+            const std::u16string_view Done = Text.View();
+            size_t I = Checked > 0 ? Checked - 1 : 0;
+            while (I + 1 < Done.size() && Done[I] != Done[I + 1])
                 ++I;
-            if (I + 1 < Out.size())
-                Out.erase(I, 1);
+            if (I + 1 < Done.size())
+                Text.Erase(I);
             Checked = I + 1; // erasing the first of a pair makes no pair before it
-            while (Out.size() > Start && Out.back() == Zero)
-                Out.pop_back();
-            Checked = std::min(Checked, Out.size());
+            while (!Text.View().empty() && Text.View().back() == Zero)
+                Text.PopBack();
+            Checked = std::min(Checked, Text.View().size());
         }
         if (M < 3)
-            Out += Scales[4 - M].View();
+            Text.Put(Scales[4 - M].View());
     }
     // Romaji words bring their own blank: a positive number loses the first one.
-    const std::u16string_view Spelled = std::u16string_view(Out).substr(Start);
-    if (!Spelled.empty() && Spelled.front() == u' ')
-        KeepOnly(Out, Start, TrimmedLeft(Spelled));
+    const std::u16string_view Spelled = Text.View();
+    Out += !Spelled.empty() && Spelled.front() == u' ' ? TrimmedLeft(Spelled) : Spelled;
 }
 
 UnicodeString TNumberSpeller::SpellHindi(std::int64_t Value)
@@ -411,20 +457,25 @@ void TNumberSpeller::AppendHindi(std::int64_t Value, std::u16string& Out) const
     };
     const TLanguageWords& Words = *Translator;
     const TGroupWords& Group = Words.GroupWords(Gender::Feminine);
-    const size_t Start = Out.size();
+    // Each scale its count and its word, then a group of 0 to 999.
+    TWordWriter::TLocal Local;
+    TWordWriter Text(Local, Words.MinusWord.size() + std::size(HindiScales) * (Group.Longest() + LongestWord) +
+                                Group.Longest());
     if (Value < 0)
-        Out += Words.MinusWord;
+        Text.Put(Words.MinusWord);
     // The count of a scale is the digits from its unit up to the next (all that is left above the
     // highest); a scale with a count of 0 writes nothing.
+    // The counts are worked out first, each by its constant unit, none waiting for another.
     const std::uint64_t V = Magnitude(Value);
+    std::uint64_t Counts[std::size(HindiScales)];
     for (size_t I = 0; I < std::size(HindiScales); ++I)
-    {
-        const std::uint64_t Above = I == 0 ? V / HindiScales[0].Unit : V / HindiScales[I].Unit % 100;
-        if (Above == 0)
-            continue;
-        Out += Group[static_cast<int>(std::min<std::uint64_t>(Above, 1000))];
-        Out += HindiScales[I].Word.View();
-    }
-    Out += Group[static_cast<int>(V % 1000)];
-    KeepOnly(Out, Start, Trimmed(std::u16string_view(Out).substr(Start)));
+        Counts[I] = I == 0 ? V / HindiScales[0].Unit : V / HindiScales[I].Unit % 100;
+    for (size_t I = 0; I < std::size(HindiScales); ++I)
+        if (Counts[I] != 0)
+        {
+            Text.Put(Group[static_cast<int>(std::min<std::uint64_t>(Counts[I], 1000))]);
+            Text.Put(HindiScales[I].Word.View());
+        }
+    Text.Put(Group[static_cast<int>(V % 1000)]);
+    Out += Trimmed(Text.View());
 }
