@@ -2,7 +2,7 @@
 // against ICU's rule-based spellout on the same fixed pseudo-random numbers, for every language ICU
 // also spells, and beside a floor that only writes the digits and copies a text; SpellAmount runs
 // for a few countries. One run, then a table of the ratios.
-#include "CurrencySpeller.h"
+#include "TestSpeller.h"
 
 #include <benchmark/benchmark.h>
 #include <unicode/locid.h>
@@ -21,12 +21,6 @@
 
 namespace
 {
-class TBenchSpeller : public TCurrencySpeller
-{
-protected:
-    void SetStatusNote(const UnicodeString&) override {}
-};
-
 struct TLanguage
 {
     int Index;
@@ -130,9 +124,7 @@ std::vector<UnicodeString> MakeAmounts(const TCountryCurrency& Country)
 // makes a new one.
 void SpellNumberBench(benchmark::State& State, int Language, const TInputs* Inputs, bool Reused)
 {
-    TBenchSpeller Speller;
-    Speller.Translator = std::make_unique<TLanguageWords>(Language);
-    Speller.GenderIndex = 1;
+    TTestSpeller Speller(Language, Gender::Masculine);
     size_t I = 0;
     UnicodeString Text, Words;
     for (auto _ : State)
@@ -204,9 +196,7 @@ void IcuBench(benchmark::State& State, const char* Locale, const TInputs* Inputs
 
 void SpellAmountBench(benchmark::State& State, int CountryIndex)
 {
-    TBenchSpeller Speller;
-    Speller.Currency = std::make_unique<TCountryCurrency>(CountryIndex);
-    Speller.Translator = std::make_unique<TLanguageWords>(Speller.Currency->LanguageIndex);
+    TTestSpeller Speller(TTestSpeller::TCountry{CountryIndex});
     Speller.ThousandSeparator = Speller.Currency->ThousandSeparator;
     Speller.DecimalSeparator = Speller.Currency->DecimalSeparator;
     const std::vector<UnicodeString> Amounts = MakeAmounts(*Speller.Currency);

@@ -1,4 +1,5 @@
 // Cleaning of number text and the general speller's answers to odd input.
+#include "PrintTo.h"
 #include "TestSpeller.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The language record: construction, the registry and the gender fallback.
 #include "LanguageWords.h"
 #include "PrintTo.h"
+#include "TestSpeller.h"
 #include "WordData.h"
 
 #include <gtest/gtest.h>
@@ -107,4 +108,25 @@ TEST(LanguageWordsTest, FillCopiesEveryCellUpToItsNul)
     EXPECT_EQ(Words.HundredsFollowed[9][0].View(), u" nine");
     EXPECT_EQ(Words.Scales[4].View(), u" x");
     EXPECT_TRUE(Words.ThousandMillionFlag);
+}
+
+// The group words a speller has once read are derived from the tables: a Fill must not leave the
+// old ones behind, nor may a copy of the record share them.
+TEST(LanguageWordsTest, FillReplacesTheGroupWordsAlreadyRead)
+{
+    TTestSpeller Speller(Language::EnglishUS, Gender::Masculine);
+    ASSERT_EQ(Speller.Spell(u"2002"), UnicodeString(u"two thousand two"));
+    TUnitsTable Units;
+    Units.Cells[2][0] = u" deux";
+    TScalesTable Scales;
+    Scales.Cells[1] = u" mille";
+    Speller.Translator->Fill(Language::French, u' ', u',', u"z\u00E9ro", u"", u"moins", u" et ", false, Units,
+                             THundredsTable{}, THundredsTable{}, TOneScaleTable{}, Scales);
+    EXPECT_EQ(Speller.Spell(u"2002"), UnicodeString(u"deux mille deux"));
+
+    const TLanguageWords Copy = *Speller.Translator;
+    Speller.Translator->Fill(Language::EnglishUS, u',', u'.', u"zero", u"", u"minus", u" and ", false, TUnitsTable{},
+                             THundredsTable{}, THundredsTable{}, TOneScaleTable{}, TScalesTable{});
+    EXPECT_EQ(Copy.GroupWords(Gender::Masculine)[2], u" deux");
+    EXPECT_EQ(Speller.Translator->GroupWords(Gender::Masculine)[2], u"");
 }

@@ -2,6 +2,7 @@
 // that spells a row through TTestSpeller, and the checks every table of a language takes alike.
 #pragma once
 
+#include "PrintTo.h"
 #include "TestSpeller.h"
 
 #include <gtest/gtest.h>
