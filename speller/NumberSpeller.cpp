@@ -61,6 +61,9 @@ public:
     // Appends Word as it stands.
     void Put(std::u16string_view Word)
     {
+        // An empty word may have no characters to point at, which a block copy must not be given.
+        if (Word.empty())
+            return;
         if (Word.size() == 1)
             return Put(Word.front());
         if (Word.size() > static_cast<size_t>(FEnd - FAt))

@@ -4,7 +4,8 @@
 
 namespace
 {
-constexpr int Chinese = 1, Hindi = 11, Romaji = 14, Kanji = 15;
+constexpr int Chinese = Language::Chinese, Hindi = Language::Hindi, Romaji = Language::JapaneseRomaji,
+              Kanji = Language::JapaneseKanji;
 
 struct TCjkCase
 {

@@ -2,7 +2,7 @@
 
 namespace
 {
-constexpr int Czech = 2;
+constexpr int Czech = Language::Czech;
 
 using CzechSpelling = TSpellingTest<TSpellingCase>;
 

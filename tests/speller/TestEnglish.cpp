@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr int GB = 5, US = 6;
+constexpr int GB = Language::EnglishGB, US = Language::EnglishUS;
 
 // A number that reads the same in every gender, in one of the two variants.
 struct TEnglishCase

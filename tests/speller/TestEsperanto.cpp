@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr int Esperanto = 7;
+constexpr int Esperanto = Language::Esperanto;
 
 using EsperantoSpell = TSpellingTest<TCaseInGender>;
 

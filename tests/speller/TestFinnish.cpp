@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr int Finnish = 8;
+constexpr int Finnish = Language::Finnish;
 
 using FinnishSpell = TSpellingTest<TCaseInGender>;
 

@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr int Hungarian = 12;
+constexpr int Hungarian = Language::Hungarian;
 
 using HungarianSpell = TSpellingTest<TCaseInGender>;
 

@@ -3,7 +3,7 @@
 
 namespace
 {
-constexpr int Russian = 19;
+constexpr int Russian = Language::Russian;
 
 using RussianSpelling = TSpellingTest<TSpellingCase>;
 

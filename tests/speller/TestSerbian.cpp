@@ -2,7 +2,7 @@
 
 namespace
 {
-constexpr int Serbian = 20;
+constexpr int Serbian = Language::Serbian;
 
 using SerbianSpelling = TSpellingTest<TSpellingCase>;
 

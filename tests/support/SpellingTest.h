@@ -14,7 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-constexpr int Feminine = 0, Masculine = 1, Neuter = 2;
+constexpr int Feminine = Gender::Feminine, Masculine = Gender::Masculine, Neuter = Gender::Neuter;
 
 // A number spelled in one gender.
 struct TSpellingCase
