@@ -88,10 +88,9 @@ UnicodeString TCurrencySpeller::SpellAmount(UnicodeString Amount)
     if (!Whole.IsEmpty() && !SeparatorsPlaced(Whole, ThousandSeparator))
         return Whole + UnicodeString(u"\r\n(Misplaced Thousand separator)");
 
-    CleanNumber(Whole);
-    size_t Stop = 0;
-    ParseExtended(Whole.View(), Stop);
-    if (Stop < Whole.Data().size())
+    // Cleaned as CleanNumber does; a text that does not read to its end is left as its unread rest in quotes.
+    std::int64_t Read;
+    if (!CleanAndRead(Whole, Read))
         return Whole + UnicodeString(u"\r\n(is not a valid number in this language)");
 
     // The echo shows the fraction as typed, never the zeros the words add.

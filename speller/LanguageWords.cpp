@@ -32,11 +32,6 @@ bool JoinsCellsAsTheyStand(int Language)
     return Language == Language::Chinese || Language == Language::JapaneseRomaji ||
            Language == Language::JapaneseKanji || Language == Language::Hindi;
 }
-
-int Column(int G)
-{
-    return G < 0 || G >= Gender::Count ? Gender::Feminine : G;
-}
 } // namespace
 
 TLanguageWords::TLanguageWords(int languageIndex)
@@ -74,11 +69,10 @@ void TLanguageWords::Fill(int languageIndex, char16_t thousandSeparator, char16_
     FDerived.Columns = {};
 }
 
-const TGroupWords& TLanguageWords::GroupWords(int G) const
+const TGroupWords& TLanguageWords::BuildGroupWords(size_t Column) const
 {
-    auto& Words = FDerived.Columns[static_cast<size_t>(Column(G))];
-    if (!Words)
-        Words = std::make_shared<const TGroupWords>(*this, Column(G));
+    auto& Words = FDerived.Columns[Column];
+    Words = std::make_shared<const TGroupWords>(*this, static_cast<int>(Column));
     return *Words;
 }
 

@@ -42,9 +42,17 @@ public:
     // The words of every group 0 to 999 in gender column G (outside 0 to 2: column 0), made from the
     // tables above the first time they are asked for. The tables are not to change afterwards
     // except through Fill, which drops them.
-    const TGroupWords& GroupWords(int G) const;
+    const TGroupWords& GroupWords(int G) const
+    {
+        const auto Column = static_cast<size_t>(G < 0 || G >= Gender::Count ? Gender::Feminine : G);
+        if (const TGroupWords* Words = FDerived.Columns[Column].get())
+            return *Words;
+        return BuildGroupWords(Column);
+    }
 
 private:
+    const TGroupWords& BuildGroupWords(size_t Column) const;
+
     // Derived from the tables, so a copy of the record starts without them and builds its own.
     struct TDerived
     {

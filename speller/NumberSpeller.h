@@ -62,11 +62,11 @@ protected:
 
     // SpellNumber, with the words appended to Out.
     void AppendNumberWords(UnicodeString& Text, std::u16string& Out);
-
-private:
     // CleanNumber, also handing back the whole value; false when the text does not read as a
     // number to its end (it is then its unread rest in quotes).
     bool CleanAndRead(UnicodeString& Text, std::int64_t& Whole);
+
+private:
     int LanguageIndex() const { return Translator ? Translator->LanguageIndex : -1; }
 
     // The words of a non-zero value below 10^15 in magnitude, appended to Out: by groups of a

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -136,16 +137,24 @@ std::optional<TWholeReading> ReadWhole(std::u16string_view Text)
     const std::u16string_view Digits = Text.substr(I);
     if (Digits.empty())
         return std::nullopt;
+    // Leading zeros add nothing; past them, more digits than a 64-bit magnitude has (20 decimal ones)
+    // make no value the reading could hold, whatever they are.
+    size_t First = 0;
+    while (First + 1 < Digits.size() && Digits[First] == u'0')
+        ++First;
+    const std::u16string_view Significant = Digits.substr(First);
+    char Ascii[20];
+    if (Significant.size() > std::size(Ascii))
+        return std::nullopt;
     // from_chars reads narrow text: the digits are ASCII or the text is not a number.
-    std::string Ascii(Digits.size(), '\0');
-    for (size_t K = 0; K < Digits.size(); ++K)
+    for (size_t K = 0; K < Significant.size(); ++K)
     {
-        if (Digits[K] > 0x7F)
+        if (Significant[K] > 0x7F)
             return std::nullopt;
-        Ascii[K] = static_cast<char>(Digits[K]);
+        Ascii[K] = static_cast<char>(Significant[K]);
     }
-    const char* End = Ascii.data() + Ascii.size();
-    const auto Result = std::from_chars(Ascii.data(), End, Reading.Magnitude, Reading.Hexadecimal ? 16 : 10);
+    const char* End = Ascii + Significant.size();
+    const auto Result = std::from_chars(Ascii, End, Reading.Magnitude, Reading.Hexadecimal ? 16 : 10);
     if (Result.ec != std::errc() || Result.ptr != End)
         return std::nullopt;
     return Reading;
