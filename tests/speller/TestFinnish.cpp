@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FinnishSpell, InEveryGender(SpellCases), CaseAnd
 
 using FinnishUnitsRow = TUnitsCellTest;
 
-TEST_P(FinnishUnitsRow, MatchesRule)
+TEST_P(FinnishUnitsRow, HoldsTheQuotedWord)
 {
     ExpectCell(Finnish);
 }

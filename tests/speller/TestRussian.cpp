@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, RussianSpelling, testing::Values(
 
 using RussianUnitsCells = TUnitsCellTest;
 
-TEST_P(RussianUnitsCells, FollowTheCompoundRule)
+TEST_P(RussianUnitsCells, HoldTheQuotedWords)
 {
     ExpectCell(Russian);
 }
