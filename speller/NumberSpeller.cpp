@@ -32,6 +32,14 @@ std::uint64_t Magnitude(std::int64_t Value)
     return Value < 0 ? 0 - Bits : Bits;
 }
 
+// Copies a word of two or more characters. Kept out of line so that the copy is the C library's,
+// which is quicker on short words than the string instruction the compiler would put in its place.
+[[gnu::noinline]] char16_t* CopyWord(char16_t* To, std::u16string_view Word)
+{
+    std::memcpy(To, Word.data(), Word.size() * sizeof(char16_t));
+    return To + Word.size();
+}
+
 // The words of one call, written into room known to be large enough and then made into a string
 // at their exact length. Each speller works out the most its words can take from the record's own
 // lengths: the room is the caller's stack buffer when that is enough, else the heap. A write beyond
@@ -68,8 +76,7 @@ public:
             return Put(Word.front());
         if (Word.size() > static_cast<size_t>(FEnd - FAt))
             throw std::length_error("number words longer than their room");
-        std::memcpy(FAt, Word.data(), Word.size() * sizeof(char16_t));
-        FAt += Word.size();
+        FAt = CopyWord(FAt, Word);
     }
     // A single character (Chinese digits, signs and zeros) is stored, not copied as a block.
     void Put(char16_t Ch)
