@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 TEST(LanguageWordsTest, RegistryIsInLanguageIndexOrder)
 {
     for (int I = 0; I < LanguageCount; ++I)
@@ -129,4 +132,23 @@ TEST(LanguageWordsTest, FillReplacesTheGroupWordsAlreadyRead)
                              THundredsTable{}, THundredsTable{}, TOneScaleTable{}, TScalesTable{});
     EXPECT_EQ(Copy.GroupWords(Gender::Masculine)[2], u" deux");
     EXPECT_EQ(Speller.Translator->GroupWords(Gender::Masculine)[2], u"");
+}
+
+// The minus word is the one text of a record with no bound on its length: however long, it is
+// written whole, in every kind of speller.
+TEST(LanguageWordsTest, AMinusWordOfAnyLengthIsWrittenWhole)
+{
+    // No two equal characters side by side, which the Chinese speller would take for a doubled zero.
+    std::u16string Long;
+    for (int I = 0; I < 2500; ++I)
+        Long += u"mn";
+    for (const auto& [Index, Number, Words] :
+         {std::tuple{Language::EnglishUS, u"-5", std::u16string(u" five")},
+          std::tuple{Language::Chinese, u"-2005", std::u16string(u"貳仟零伍")},
+          std::tuple{Language::Hindi, u"-101", std::u16string(u" एक सौ एक")}})
+    {
+        TTestSpeller Speller(Index, Gender::Masculine);
+        Speller.Translator->MinusWord = Long;
+        EXPECT_EQ(Speller.Spell(Number).Data(), Long + Words) << Index;
+    }
 }
