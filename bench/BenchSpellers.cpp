@@ -1,15 +1,18 @@
 // Throughput of the spellers. SpellNumber (from text, as the program spells a typed number) runs
 // against ICU's rule-based spellout on the same fixed pseudo-random numbers, for every language ICU
-// also spells; SpellAmount runs for a few countries. One run, then a table of the ratios.
-#include "CurrencySpeller.h"
+// also spells, and beside a floor that only writes the digits and copies a text; SpellAmount runs
+// for a few countries. One run, then a table of the ratios.
+#include "TestSpeller.h"
 
 #include <benchmark/benchmark.h>
 #include <unicode/locid.h>
 #include <unicode/rbnf.h>
 #include <unicode/unistr.h>
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <random>
@@ -18,12 +21,6 @@
 
 namespace
 {
-class TBenchSpeller : public TCurrencySpeller
-{
-protected:
-    void SetStatusNote(const UnicodeString&) override {}
-};
-
 struct TLanguage
 {
     int Index;
@@ -124,23 +121,51 @@ std::vector<UnicodeString> MakeAmounts(const TCountryCurrency& Country)
     return Amounts;
 }
 
-void SpellNumberBench(benchmark::State& State, int Language, const TInputs* Inputs)
+// Reused: each side writes its words into one string kept across calls (SpellNumber's overload for
+// callers that spell many numbers, ICU's format appending to a cleared string); otherwise each call
+// makes a new one.
+void SpellNumberBench(benchmark::State& State, int Language, const TInputs* Inputs, bool Reused)
 {
-    TBenchSpeller Speller;
-    Speller.Translator = std::make_unique<TLanguageWords>(Language);
-    Speller.GenderIndex = 1;
+    TTestSpeller Speller(Language, Gender::Masculine);
     size_t I = 0;
+    UnicodeString Text, Words;
     for (auto _ : State)
     {
-        UnicodeString Text = Inputs->Texts[I];
-        benchmark::DoNotOptimize(Speller.SpellNumber(Text));
+        // The caller's copy of the number (SpellNumber cleans it in place), in room kept from the last one.
+        Text.Data().assign(Inputs->Texts[I].View());
+        if (Reused)
+        {
+            Speller.SpellNumber(Text, Words);
+            benchmark::DoNotOptimize(Words);
+        }
+        else
+            benchmark::DoNotOptimize(Speller.SpellNumber(Text));
         if (++I == Inputs->Texts.size())
             I = 0;
     }
     State.SetItemsProcessed(State.iterations());
 }
 
-void IcuBench(benchmark::State& State, const char* Locale, const TInputs* Inputs)
+// What no speller can beat: the digits of the same value written out, and a new string holding a
+// 60-character text, about the length of the words of a 1-15 digit number.
+void FloorBench(benchmark::State& State, const TInputs* Inputs)
+{
+    const std::u16string Words(60, u'w');
+    size_t I = 0;
+    for (auto _ : State)
+    {
+        char Digits[24];
+        const auto End = std::to_chars(Digits, Digits + sizeof Digits, Inputs->Values[I]).ptr;
+        benchmark::DoNotOptimize(End);
+        std::u16string Copy(Words);
+        benchmark::DoNotOptimize(Copy);
+        if (++I == Inputs->Values.size())
+            I = 0;
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+void IcuBench(benchmark::State& State, const char* Locale, const TInputs* Inputs, bool Reused)
 {
     UErrorCode Status = U_ZERO_ERROR;
     const icu::RuleBasedNumberFormat Format(icu::URBNF_SPELLOUT, icu::Locale(Locale), Status);
@@ -150,11 +175,21 @@ void IcuBench(benchmark::State& State, const char* Locale, const TInputs* Inputs
         return;
     }
     size_t I = 0;
+    icu::UnicodeString Kept;
     for (auto _ : State)
     {
-        icu::UnicodeString Words;
-        Format.format(Inputs->Values[I], Words);
-        benchmark::DoNotOptimize(Words);
+        if (Reused)
+        {
+            Kept.remove();
+            Format.format(Inputs->Values[I], Kept);
+            benchmark::DoNotOptimize(Kept);
+        }
+        else
+        {
+            icu::UnicodeString Words;
+            Format.format(Inputs->Values[I], Words);
+            benchmark::DoNotOptimize(Words);
+        }
         if (++I == Inputs->Values.size())
             I = 0;
     }
@@ -163,9 +198,7 @@ void IcuBench(benchmark::State& State, const char* Locale, const TInputs* Inputs
 
 void SpellAmountBench(benchmark::State& State, int CountryIndex)
 {
-    TBenchSpeller Speller;
-    Speller.Currency = std::make_unique<TCountryCurrency>(CountryIndex);
-    Speller.Translator = std::make_unique<TLanguageWords>(Speller.Currency->LanguageIndex);
+    TTestSpeller Speller(TTestSpeller::TCountry{CountryIndex});
     Speller.ThousandSeparator = Speller.Currency->ThousandSeparator;
     Speller.DecimalSeparator = Speller.Currency->DecimalSeparator;
     const std::vector<UnicodeString> Amounts = MakeAmounts(*Speller.Currency);
@@ -232,10 +265,18 @@ int main(int argc, char** argv)
         for (const TInputs& Set : Sets)
         {
             const std::string Suffix = std::string("/") + Language.IcuLocale + "/" + Set.Name;
-            benchmark::RegisterBenchmark(("SpellNumber" + Suffix).c_str(), SpellNumberBench, Language.Index, &Set);
-            benchmark::RegisterBenchmark(("ICU" + Suffix).c_str(), IcuBench, Language.IcuLocale, &Set);
+            for (const bool Reused : {false, true})
+            {
+                const std::string Kind = Reused ? "/reused" : "";
+                benchmark::RegisterBenchmark(("SpellNumber" + Suffix + Kind).c_str(), SpellNumberBench, Language.Index,
+                                             &Set, Reused);
+                benchmark::RegisterBenchmark(("ICU" + Suffix + Kind).c_str(), IcuBench, Language.IcuLocale, &Set,
+                                             Reused);
+            }
         }
     }
+    for (const TInputs& Set : Sets)
+        benchmark::RegisterBenchmark((std::string("Floor/") + Set.Name).c_str(), FloorBench, &Set);
     for (const TCountry& Country : Countries)
         benchmark::RegisterBenchmark((std::string("SpellAmount/") + Country.Name).c_str(), SpellAmountBench,
                                      Country.Index);
@@ -251,22 +292,34 @@ int main(int argc, char** argv)
         const auto At = Reporter.SecondsPerItem.find(Name);
         return At == Reporter.SecondsPerItem.end() ? 0.0 : At->second;
     };
-    std::printf("\n%-18s %-12s %12s %12s %8s\n", "language", "inputs", "SpellNumber", "ICU", "ratio");
-    double Lowest = 0;
+    std::printf("\n%-18s %-12s %12s %12s %8s %10s %9s\n", "language", "inputs", "SpellNumber", "ICU", "ratio", "x floor",
+                "reused");
+    double Lowest = 0, LowestReused = 0, HighestFloorRatio = 0;
     for (const TLanguage* Language : Compared)
         for (const TInputs& Set : Sets)
         {
             const std::string Suffix = std::string("/") + Language->IcuLocale + "/" + Set.Name;
             const double Ours = Find("SpellNumber" + Suffix), Icu = Find("ICU" + Suffix);
+            const double Floor = Find(std::string("Floor/") + Set.Name);
             if (Ours == 0 || Icu == 0)
                 continue;
-            const double Ratio = Icu / Ours;
+            const double Ratio = Icu / Ours, FloorRatio = Floor > 0 ? Ours / Floor : 0;
+            const double OursReused = Find("SpellNumber" + Suffix + "/reused"), IcuReused = Find("ICU" + Suffix + "/reused");
+            const double RatioReused = OursReused > 0 ? IcuReused / OursReused : 0;
             Lowest = Lowest == 0 ? Ratio : std::min(Lowest, Ratio);
-            std::printf("%-18s %-12s %12s %12s %7.1fx\n", Language->Name, Set.Name, Rate(Ours).c_str(),
-                        Rate(Icu).c_str(), Ratio);
+            LowestReused = LowestReused == 0 ? RatioReused : std::min(LowestReused, RatioReused);
+            HighestFloorRatio = std::max(HighestFloorRatio, FloorRatio);
+            std::printf("%-18s %-12s %12s %12s %7.1fx %9.1fx %8.1fx\n", Language->Name, Set.Name, Rate(Ours).c_str(),
+                        Rate(Icu).c_str(), Ratio, FloorRatio, RatioReused);
         }
+    for (const TInputs& Set : Sets)
+        if (const double Floor = Find(std::string("Floor/") + Set.Name); Floor > 0)
+            std::printf("floor (to_chars and a 60-character copy), %s: %s\n", Set.Name, Rate(Floor).c_str());
+    if (HighestFloorRatio > 0)
+        std::printf("SpellNumber at most %.1fx the floor's time\n", HighestFloorRatio);
     if (Lowest > 0)
-        std::printf("lowest ratio: %.1fx\n", Lowest);
+        std::printf("lowest ratio: %.1fx (each call a new string), %.1fx (both reusing their string)\n", Lowest,
+                    LowestReused);
     std::printf("\n%-18s %12s\n", "SpellAmount", "amounts");
     for (const TCountry& Country : Countries)
         if (const double Seconds = Find(std::string("SpellAmount/") + Country.Name); Seconds > 0)

@@ -9,7 +9,7 @@
 // gives {"error":"..."}. Output strings are pure ASCII: every character outside printable ASCII is
 // written as a \u escape of its UTF-16 units, so control characters are always escaped and a
 // character above U+FFFF comes out as its surrogate pair.
-#include "CurrencySpeller.h"
+#include "TestSpeller.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,15 +23,6 @@
 namespace
 {
 using nlohmann::json;
-
-class TLineSpeller : public TCurrencySpeller
-{
-public:
-    UnicodeString Note;
-
-protected:
-    void SetStatusNote(const UnicodeString& Text) override { Note = Text; }
-};
 
 // Escapes UTF-16 units rather than code points, so a lone surrogate (a separator taken from half
 // of a pair can leave one behind) is shown as it is instead of being replaced.
@@ -109,8 +100,8 @@ char16_t Separator(const json& Line, const char* Key)
 
 std::string SpellNumberLine(const json& Line)
 {
-    TLineSpeller Speller;
-    Speller.Translator = std::make_unique<TLanguageWords>(Integer(Line, "lang"));
+    TTestSpeller Speller;
+    Speller.SetLanguage(Integer(Line, "lang"));
     Speller.GenderIndex = Integer(Line, "gender");
     Speller.ThousandSeparator = Separator(Line, "thousand");
     Speller.DecimalSeparator = Separator(Line, "decimal");
@@ -123,9 +114,7 @@ std::string SpellNumberLine(const json& Line)
 
 std::string SpellAmountLine(const json& Line)
 {
-    TLineSpeller Speller;
-    Speller.Currency = std::make_unique<TCountryCurrency>(Integer(Line, "country"));
-    Speller.Translator = std::make_unique<TLanguageWords>(Speller.Currency->LanguageIndex);
+    TTestSpeller Speller(TTestSpeller::TCountry{Integer(Line, "country")});
     Speller.ThousandSeparator = Separator(Line, "thousand");
     Speller.DecimalSeparator = Separator(Line, "decimal");
     const UnicodeString Amount = Text(Line, "text");

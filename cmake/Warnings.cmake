@@ -6,6 +6,13 @@ function(tellvarion_warnings target)
   endif()
 endfunction()
 
+# tellvarion_strict_warnings(<target>): the Qt-free libraries also take no implicit narrowing and
+# no C-style cast.
+function(tellvarion_strict_warnings target)
+  tellvarion_warnings(${target})
+  target_compile_options(${target} PRIVATE -Wconversion -Wold-style-cast)
+endfunction()
+
 if(TELLVARION_SANITIZE)
   # The standard library's checks too: an index past a container's end fails where it happens.
   add_compile_definitions(_GLIBCXX_ASSERTIONS)

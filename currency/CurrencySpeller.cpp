@@ -1,7 +1,9 @@
 #include "CurrencySpeller.h"
 
 #include "Conversions.h"
+#include "LanguageIndex.h"
 #include "NumberText.h"
+#include "PluralForms.h"
 
 #include <cstdint>
 #include <string>
@@ -9,22 +11,24 @@
 
 namespace
 {
-constexpr int Chinese = 1, Czech = 2, French = 9, Italian = 13, PortugueseBr = 17, PortuguesePt = 18, Russian = 19,
-              Spanish = 21;
+// The countries whose words follow a rule of their own.
 constexpr int CzechRepublic = 26, France = 36;
+
+// Most amounts' words fit in this many units.
+constexpr size_t AmountWordsRoom = 256;
 
 // Whole millions of some currencies are "of" their unit: "dos millones de euros".
 std::u16string_view MillionsLink(const TCountryCurrency& Country)
 {
     switch (Country.LanguageIndex)
     {
-    case French:
+    case Language::French:
         return Country.CountryIndex == France ? u" d'" : u" de";
-    case Italian:
+    case Language::Italian:
         return u" di";
-    case PortugueseBr:
-    case PortuguesePt:
-    case Spanish:
+    case Language::PortugueseBr:
+    case Language::PortuguesePt:
+    case Language::Spanish:
         return u" de";
     default:
         return {};
@@ -42,7 +46,6 @@ UnicodeString TCurrencySpeller::SpellAmount(UnicodeString Amount)
     // after it, three for a currency of 1000 subunits, and ignores the rest.
     const int DecimalAt = Amount.Pos(DecimalSeparator);
     const bool HasDecimal = DecimalAt > 0;
-    UnicodeString Whole = HasDecimal ? Amount.SubString(1, DecimalAt - 1) : Amount;
     UnicodeString Fraction;
     if (HasDecimal)
     {
@@ -51,16 +54,19 @@ UnicodeString TCurrencySpeller::SpellAmount(UnicodeString Amount)
         if (!Fraction.IsEmpty() && Fraction[Fraction.Length()] >= 0xD800 && Fraction[Fraction.Length()] <= 0xDBFF)
             Fraction.Delete(Fraction.Length(), 1);
     }
+    // The integer part takes over the amount's own text.
+    UnicodeString Whole = std::move(Amount);
+    if (HasDecimal)
+        Whole.Data().resize(static_cast<size_t>(DecimalAt - 1));
 
     GenderIndex = Country.UnitGender;
 
     if (!Whole.IsEmpty() && !ThousandSeparatorsPlaced(Whole.View(), ThousandSeparator))
         return Whole + UnicodeString(u"\r\n(Misplaced Thousand separator)");
 
-    CleanNumber(Whole);
-    size_t Stop = 0;
-    ParseExtended(Whole.View(), Stop);
-    if (Stop < Whole.Data().size())
+    // Cleaned as CleanNumber does; a text that does not read to its end is left as its unread rest in quotes.
+    std::int64_t Read;
+    if (!CleanAndRead(Whole, Read))
         return Whole + UnicodeString(u"\r\n(is not a valid number in this language)");
 
     // The echo shows the fraction as typed, never the zeros the words add.
@@ -77,8 +83,10 @@ UnicodeString TCurrencySpeller::SpellAmount(UnicodeString Amount)
     else
         SetStatusNote(UnicodeString());
 
+    // Room for the words of both parts at once; the string grows on its own should they need more.
+    Out.reserve(Out.size() + AmountWordsRoom);
     Out += u"\r\n";
-    Out += SpellNumber(Whole).View();
+    AppendNumberWords(Whole, Out);
 
     const std::int64_t Value = StrToInt64Def(Whole.View(), 0);
     const bool Millions = Value != 0 && Value % 1'000'000 == 0;
@@ -88,12 +96,12 @@ UnicodeString TCurrencySpeller::SpellAmount(UnicodeString Amount)
     // Exactly one unit is singular; -1 is not.
     if (Value == 1)
         Out += Country.UnitSingular;
-    else if (Language == Russian)
-        Out += RussianRubleWord(Whole).View();
+    else if (Language == Language::Russian)
+        Out += RussianRubleForm(Value);
     else if (Millions && Country.CountryIndex == France)
         Out += u"euros"; // joins " d'" without a blank
     else if (Country.CountryIndex == CzechRepublic)
-        Out += CzechKorunaWord(Whole).View();
+        Out += CzechKorunaForm(Value);
     else
         Out += Country.UnitPlural;
 
@@ -107,18 +115,21 @@ UnicodeString TCurrencySpeller::SpellAmount(UnicodeString Amount)
     if (Country.SubunitsPerUnit == 100 && Fraction.Length() == 1)
         Fraction += u'0';
 
-    if (Country.LanguageIndex == Chinese)
-        return UnicodeString(Out + SpellChineseCents(Fraction).Data());
+    if (Country.LanguageIndex == Language::Chinese)
+    {
+        Out += SpellChineseCents(Fraction).View();
+        return UnicodeString(std::move(Out));
+    }
 
-    Out += SpellNumber(Fraction).View();
+    AppendNumberWords(Fraction, Out);
     // Below 2 but not 0 is singular: a fraction typed with a minus sign takes the singular too.
     const int Cents = StrToIntDef(Fraction.View(), 0);
     if (Cents != 0 && Cents < 2)
         Out += Country.SubunitSingular;
-    else if (Language == Czech)
-        Out += CzechHalerWord(Fraction).View();
-    else if (Language == Russian)
-        Out += RussianKopekWord(Fraction).View();
+    else if (Language == Language::Czech)
+        Out += CzechHalerForm(Cents);
+    else if (Language == Language::Russian)
+        Out += RussianKopekForm(Cents);
     else
         Out += Country.SubunitPlural;
     return UnicodeString(std::move(Out));

@@ -4,20 +4,15 @@
 #include "PluralForms.h"
 
 #include <algorithm>
-#include <cassert>
+#include <array>
 #include <cstring>
-#include <iterator>
-#include <memory>
+#include <stdexcept>
 #include <string_view>
 
 namespace
 {
 constexpr std::int64_t SpellLimit = 1'000'000'000'000'000; // 10^15
-constexpr int MostDigits = 18;                             // read exactly in 64 bits
-
-constexpr int Chinese = 1, Czech = 2, Hindi = 11, JapaneseRomaji = 14, JapaneseKanji = 15, Russian = 19,
-              Serbian = 20;
-constexpr int Masculine = 1, Feminine = 0;
+constexpr size_t MostDigits = 18;                          // read exactly in 64 bits
 
 // Words of the speller's own are cells too, so that they are written like the table words.
 constexpr TCell NoWord;
@@ -30,98 +25,94 @@ bool IsOutOfRange(std::int64_t Value)
     return Value >= SpellLimit || Value <= -SpellLimit; // INT64_MIN stands for any overflow
 }
 
-// The group words of a single digit 1 to 9 in gender 0 (the empty cell for 0), without the
-// checks a group of 0 to 999 needs.
-const TCell& DigitCell(const TLanguageWords& Words, int D)
+// The magnitude of any value, the most negative one included.
+std::uint64_t Magnitude(std::int64_t Value)
 {
-    return D == 0 ? NoWord : GenderCell(Words.Units[D], 0);
+    const auto Bits = static_cast<std::uint64_t>(Value);
+    return Value < 0 ? 0 - Bits : Bits;
 }
 
-std::u16string_view TrimLeading(std::u16string_view Words)
+// Copies a word of two or more characters. Kept out of line so that the copy is the C library's,
+// which is quicker on short words than the string instruction the compiler would put in its place.
+[[gnu::noinline]] char16_t* CopyWord(char16_t* To, std::u16string_view Word)
 {
-    while (!Words.empty() && Words.front() <= u' ')
-        Words.remove_prefix(1);
-    return Words;
+    std::memcpy(To, Word.data(), Word.size() * sizeof(char16_t));
+    return To + Word.size();
 }
-} // namespace
 
-// The words of one call. A std::u16string grown word by word costs more than the words
-// themselves, so they go into a buffer sized for the longest result and the string is made
-// once, at its exact size. Only assertions check the room: each speller asserts how many cells
-// (or single characters) it joins at most, and a cell holds at most LongestWord units.
-class TNumberSpeller::TWords
+// The words of one call, written into room known to be large enough and then made into a string
+// at their exact length. Each speller works out the most its words can take from the record's own
+// lengths: the room is the caller's stack buffer when that is enough, else the heap. A write beyond
+// the room is refused in every build.
+class TWordWriter
 {
 public:
-    static constexpr size_t MostCells = 32;
-    static constexpr size_t MinusRoom = 2 * LongestWord;
+    static constexpr size_t LocalRoom = 1024;
+    using TLocal = std::array<char16_t, LocalRoom>;
 
-    // The caller's stack holds the buffer, so that the writing position can stay in a register.
-    struct TBuffer
+    TWordWriter(TLocal& Local, size_t Most)
     {
-        char16_t Text[MinusRoom + MostCells * LongestWord];
-    };
-
-    // The minus word is the one text of unbounded length: a long one moves the words to the heap.
-    TWords(TBuffer& Buffer, std::u16string_view MinusWord) : FText(Buffer.Text), FCapacity(std::size(Buffer.Text))
-    {
-        if (MinusWord.size() > MinusRoom)
+        if (Most > Local.size())
         {
-            FCapacity = MinusWord.size() + MostCells * LongestWord;
-            FHeap = std::make_unique<char16_t[]>(FCapacity);
-            FText = FHeap.get();
+            FHeap.resize(Most);
+            FBegin = FHeap.data();
+            FEnd = FBegin + Most;
         }
-        std::copy(MinusWord.begin(), MinusWord.end(), FText);
-        FSize = MinusWord.size();
-        FAfterBlank = MinusWord.empty() || MinusWord.back() == u' ';
+        else
+        {
+            FBegin = Local.data();
+            FEnd = FBegin + Local.size();
+        }
+        FAt = FBegin;
     }
 
-    // Appends Word. Joined drops its leading blank at the start and after a blank, so the words
-    // come out trimmed and single-spaced without a pass of their own.
-    void Join(const TCell& Word, bool Joined = true)
+    // Appends Word as it stands.
+    void Put(std::u16string_view Word)
     {
-        assert(FSize + LongestWord <= FCapacity);
-        const bool DropBlank = Joined && Word.Size != 0 && Word.Text[0] == u' ' && FAfterBlank;
-        // The whole cell is copied: a copy of fixed size is a few moves, one of the word's own
-        // length a loop. Only the word's units are kept.
-        std::memcpy(FText + FSize, Word.Text + DropBlank, LongestWord * sizeof(char16_t));
-        FSize += Word.Size - DropBlank;
-        // Taken from the cell, not read back from the text: the next word need not wait for
-        // this one to be stored.
-        if (Word.Size != 0)
-            FAfterBlank = Word.Text[Word.Size - 1] == u' ';
+        // An empty word may have no characters to point at, which a block copy must not be given.
+        if (Word.empty())
+            return;
+        if (Word.size() == 1)
+            return Put(Word.front());
+        if (Word.size() > static_cast<size_t>(FEnd - FAt))
+            throw std::length_error("number words longer than their room");
+        FAt = CopyWord(FAt, Word);
     }
-    void Join(TGroupCells Group, bool Joined = true)
+    // A single character (Chinese digits, signs and zeros) is stored, not copied as a block.
+    void Put(char16_t Ch)
     {
-        Join(*Group.Hundreds, Joined);
-        Join(*Group.Units, Joined);
+        if (FAt == FEnd)
+            throw std::length_error("number words longer than their room");
+        *FAt++ = Ch;
     }
-    void Append(char16_t Ch)
+    // Appends Word joined as the general speller joins (JoinedAfter): no blank at the start of the
+    // words and no two blanks side by side.
+    void Join(std::u16string_view Word)
     {
-        assert(FSize < FCapacity);
-        FText[FSize++] = Ch;
-        FAfterBlank = Ch == u' ';
+        Word = JoinedAfter(Word, FAt == FBegin || FAt[-1] == u' ');
+        Put(Word);
     }
+    void Join(const TCell& Word) { Join(Word.View()); }
+
+    std::u16string_view View() const { return {FBegin, static_cast<size_t>(FAt - FBegin)}; }
     void Erase(size_t At)
     {
-        std::copy(FText + At + 1, FText + FSize, FText + At);
-        --FSize;
-        FAfterBlank = FSize == 0 || FText[FSize - 1] == u' ';
+        if (At < View().size())
+            FAt = std::copy(FBegin + At + 1, FAt, FBegin + At);
     }
     void PopBack()
     {
-        --FSize;
-        FAfterBlank = FSize == 0 || FText[FSize - 1] == u' ';
+        if (FAt != FBegin)
+            --FAt;
     }
 
-    std::u16string_view View() const { return {FText, FSize}; }
-
 private:
-    std::unique_ptr<char16_t[]> FHeap;
-    char16_t* FText;
-    size_t FCapacity;
-    size_t FSize = 0;
-    bool FAfterBlank = true; // the text is empty or ends with a blank
+    std::u16string FHeap;
+    char16_t* FBegin;
+    char16_t* FEnd;
+    char16_t* FAt;
 };
+} // namespace
 
 bool TNumberSpeller::CleanAndRead(UnicodeString& Text, std::int64_t& Whole)
 {
@@ -129,11 +120,8 @@ bool TNumberSpeller::CleanAndRead(UnicodeString& Text, std::int64_t& Whole)
     std::u16string& S = Text.Data();
     // The cleaned text is found by its bounds first and then moved to the front in one pass
     // that drops the thousand separators.
-    size_t First = 0, Last = S.size();
-    while (Last > First && S[Last - 1] <= u' ')
-        --Last;
-    while (First < Last && S[First] <= u' ')
-        ++First;
+    const std::u16string_view Kept = Trimmed(S);
+    size_t First = static_cast<size_t>(Kept.data() - S.data()), Last = First + Kept.size();
     if (First < Last && (S[First] == DecimalSeparator || S[First] == ThousandSeparator))
         ++First;
     // A lone separator leaves nothing to test at the end: it cleans to the empty text.
@@ -186,116 +174,139 @@ UnicodeString& TNumberSpeller::CleanNumber(UnicodeString& Text)
 
 UnicodeString TNumberSpeller::SpellNumber(UnicodeString& Text)
 {
+    UnicodeString Words;
+    SpellNumber(Text, Words);
+    return Words;
+}
+
+void TNumberSpeller::SpellNumber(UnicodeString& Text, UnicodeString& Words)
+{
+    Words.Data().clear();
+    AppendNumberWords(Text, Words.Data());
+}
+
+void TNumberSpeller::AppendNumberWords(UnicodeString& Text, std::u16string& Out)
+{
     std::int64_t Whole;
     // Unreadable text comes back as its unread rest in quotes; read again, it stops at the
     // opening quote, so the note quotes the whole cleaned text.
     if (!CleanAndRead(Text, Whole))
-        return UnicodeString(u"(\"" + Text.Data() + u"\" is not a valid number)\r\n");
+    {
+        Out += u"(\"";
+        Out += Text.View();
+        Out += u"\" is not a valid number)\r\n";
+        return;
+    }
     if (IsOutOfRange(Whole))
-        return UnicodeString(u"(out of range)");
+    {
+        Out += u"(out of range)";
+        return;
+    }
     if (!Translator)
-        return {};
+        return;
     if (Whole == 0)
-        return UnicodeString(Translator->ZeroWord);
+    {
+        Out += Translator->ZeroWord;
+        return;
+    }
+    switch (LanguageIndex())
+    {
+    case Language::Chinese:
+    case Language::JapaneseRomaji:
+    case Language::JapaneseKanji:
+        AppendChineseJapanese(Whole, Out);
+        break;
+    case Language::Hindi:
+        AppendHindi(Whole, Out);
+        break;
+    default:
+        AppendGeneralWords(Whole, Out);
+        break;
+    }
+}
 
-    const int Language = LanguageIndex();
-    if (Language == Chinese || Language == JapaneseRomaji || Language == JapaneseKanji)
-        return SpellChineseJapanese(Whole);
-    if (Language == Hindi)
-        return SpellHindi(Whole);
-
-    // The groups of three digits, lowest first: Groups[K] counts 1000^K. Each is taken from the
-    // magnitude on its own, by constants, so the five are worked out side by side.
-    constexpr std::int64_t Powers[5] = {1, 1'000, 1'000'000, 1'000'000'000, 1'000'000'000'000};
-    const std::int64_t Magnitude = Whole < 0 ? -Whole : Whole;
+void TNumberSpeller::AppendGeneralWords(std::int64_t Value, std::u16string& Out) const
+{
+    const TLanguageWords& Words = *Translator;
+    const int Language = Words.LanguageIndex;
+    // The groups of three digits, lowest first: Groups[K] counts 1000^K.
+    constexpr std::uint64_t Powers[5] = {1, 1'000, 1'000'000, 1'000'000'000, 1'000'000'000'000};
+    const std::uint64_t V = Magnitude(Value);
     int Groups[5];
-    for (int K = 0; K < 5; ++K)
-        Groups[K] = static_cast<int>(Magnitude / Powers[K] % 1000);
+    for (size_t K = 0; K < 5; ++K)
+        Groups[K] = static_cast<int>(V / Powers[K] % 1000);
 
-    // At most three cells a group: hundreds, units and the scale word (or Russian's feminine one
-    // before the thousand word).
-    static_assert(5 * 3 <= TWords::MostCells);
-    TWords::TBuffer Buffer;
-    TWords Words(Buffer, Whole < 0 ? std::u16string_view(Translator->MinusWord) : std::u16string_view());
+    // The units group is in the chosen gender, every higher one masculine but the Russian
+    // thousands, which are feminine (две тысячи).
+    const TGroupWords& UnitsGroup = Words.GroupWords(GenderIndex);
+    const TGroupWords& Masculine = Words.GroupWords(Gender::Masculine);
+    const TGroupWords& Thousands = Language == Language::Russian ? Words.GroupWords(Gender::Feminine) : Masculine;
+
+    // For each group its words and at most two more words: a scale word, or a Russian thousand's
+    // two (одна тысяча), or the "one" and the million word after a thousand millions.
+    const size_t GroupRoom = std::max({UnitsGroup.Longest(), Masculine.Longest(), Thousands.Longest()}) + 2 * LongestWord;
+    TWordWriter::TLocal Local;
+    TWordWriter Text(Local, Words.MinusWord.size() + std::size(Groups) * GroupRoom);
+    if (Value < 0)
+        Text.Put(Words.MinusWord);
 
     // Zero groups write nothing, so every group from the highest down is visited; "what
     // follows" a group is then a test of the groups below it.
     bool ThousandMillions = false;
-    const bool Flag = Translator->ThousandMillionFlag;
     for (int K = 4; K >= 0; --K)
     {
         const int W = Groups[K];
         if (W == 0)
             continue;
         if (K == 3)
-            ThousandMillions = Flag && Groups[2] != 0; // a millions group follows
+            ThousandMillions = Words.ThousandMillionFlag && Groups[2] != 0; // a millions group follows
         if (W == 1)
         {
             switch (K)
             {
             case 0:
-                Words.Join(OneScaleCell(0));
+                Text.Join(OneScaleCell(0));
                 break;
             case 1:
                 // Russian: a bare thousand only when nothing follows it.
-                if (Language == Russian && Groups[0] != 0)
-                    Words.Join(RussianOneFeminine);
-                Words.Join(OneScaleCell(1));
+                if (Language == Language::Russian && Groups[0] != 0)
+                    Text.Join(RussianOneFeminine);
+                Text.Join(OneScaleCell(1));
                 break;
             case 2:
+                // After a thousand millions: "one" and the plural million word (mil un millones).
                 if (ThousandMillions)
                 {
-                    Words.Join(GroupCells(1, Masculine));
-                    Words.Join(ScaleCell(2, 0));
+                    Text.Join(Masculine[1]);
+                    Text.Join(ScaleCell(2, 0));
                 }
                 else
-                    Words.Join(OneScaleCell(2));
+                    Text.Join(OneScaleCell(2));
                 break;
             case 3:
-                Words.Join(OneScaleCell(ThousandMillions ? 1 : 3));
+                Text.Join(OneScaleCell(ThousandMillions ? 1 : 3));
                 break;
             default:
-                Words.Join(OneScaleCell(4));
+                Text.Join(OneScaleCell(4));
                 break;
             }
         }
+        else if (K == 0)
+            Text.Join(UnitsGroup[W]);
         else
         {
-            const int Gender = K == 0 ? -1 : (K == 1 && Language == Russian ? Feminine : Masculine);
-            Words.Join(GroupCells(W, Gender));
-            if (K == 3)
-                Words.Join(ScaleCell(ThousandMillions ? 1 : 3, W));
-            else if (K > 0)
-                Words.Join(ScaleCell(K, W));
+            Text.Join(K == 1 ? Thousands[W] : Masculine[W]);
+            Text.Join(ScaleCell(K == 3 && ThousandMillions ? 1 : K, W));
         }
     }
-    return UnicodeString(Words.View());
-}
-
-TNumberSpeller::TGroupCells TNumberSpeller::GroupCells(int N, int Gender) const
-{
-    TGroupCells Cells{&NoWord, &NoWord};
-    if (N <= 0 || N > 999 || !Translator)
-        return Cells;
-    const int G = Gender == -1 ? GenderIndex : Gender;
-    if (N >= 100)
-    {
-        const auto& Table = N % 100 == 0 ? Translator->Hundreds : Translator->HundredsFollowed;
-        Cells.Hundreds = &GenderCell(Table[N / 100], G);
-    }
-    const int R = N % 100;
-    if (R != 0)
-    {
-        // Russian teens do not agree in gender: they always read the first column.
-        const bool RussianTeen = LanguageIndex() == Russian && R >= 10 && R <= 19 && R != 11;
-        Cells.Units = RussianTeen ? &Translator->Units[R][0] : &GenderCell(Translator->Units[R], G);
-    }
-    return Cells;
+    Out += Text.View();
 }
 
 UnicodeString TNumberSpeller::SpellGroup(const int& N, int Gender)
 {
-    const TGroupCells Cells = GroupCells(N, Gender);
+    if (!Translator)
+        return {};
+    const TGroupCells Cells = GroupCells(*Translator, N, Gender == -1 ? GenderIndex : Gender);
     std::u16string Words(Cells.Hundreds->View());
     Words += Cells.Units->View();
     return UnicodeString(std::move(Words));
@@ -306,7 +317,7 @@ const TCell& TNumberSpeller::OneScaleCell(int K) const
     if (K < 0 || K > 4 || !Translator)
         return NoWord;
     // Russian million and up are masculine nouns whatever the chosen gender.
-    const int G = LanguageIndex() == Russian && K >= 2 ? Masculine : GenderIndex;
+    const int G = LanguageIndex() == Language::Russian && K >= 2 ? int{Gender::Masculine} : GenderIndex;
     return GenderCell(Translator->OneScale[K], G);
 }
 
@@ -321,11 +332,11 @@ const TCell& TNumberSpeller::ScaleCell(int K, int Count) const
         return NoWord;
     switch (LanguageIndex())
     {
-    case Czech:
+    case Language::Czech:
         return CzechScaleCell(K, Count);
-    case Russian:
+    case Language::Russian:
         return RussianScaleCell(K, Count);
-    case Serbian:
+    case Language::Serbian:
         if (K == 1)
             return Count <= 4 ? SerbianThousandFew : SerbianThousandMany;
         if (K == 3)
@@ -344,66 +355,76 @@ UnicodeString TNumberSpeller::ScaleWord(int K, int Count)
 
 UnicodeString TNumberSpeller::SpellChineseJapanese(const std::int64_t& Value)
 {
-    if (!Translator)
-        return {};
-    const std::int64_t V = Value < 0 ? -Value : Value;
-    const std::int64_t Groups[4] = {V / 1'000'000'000'000, V % 1'000'000'000'000 / 100'000'000,
-                                    V % 100'000'000 / 10'000, V % 10'000};
-    // At most eight cells or characters a group of four digits: in Chinese a zero, or a digit and
-    // its sign, for each of the thousands, hundreds and tens, then the units digit and the scale
-    // word (Japanese joins five: the thousands digit, the thousand word, the hundreds and units
-    // of 0 to 999, the scale word).
-    static_assert(4 * 8 <= TWords::MostCells);
-    TWords::TBuffer Buffer;
-    TWords Text(Buffer, Value < 0 ? std::u16string_view(Translator->MinusWord) : std::u16string_view());
-    const auto& Scales = Translator->Scales;
-    const bool ChineseRule = LanguageIndex() == Chinese;
-    constexpr char16_t Zero = u'零', Hundred = u'佰', Ten = u'拾';
-    // The text before Checked has no two equal characters side by side: the search for a
-    // doubled zero starts at its last character instead of at the start of the text.
-    size_t Checked = 0;
+    std::u16string Words;
+    if (Translator)
+        AppendChineseJapanese(Value, Words);
+    return UnicodeString(std::move(Words));
+}
 
-    for (int M = 0; M < 4; ++M)
+void TNumberSpeller::AppendChineseJapanese(std::int64_t Value, std::u16string& Out) const
+{
+    const TLanguageWords& Words = *Translator;
+    const std::uint64_t V = Magnitude(Value);
+    // The groups of four digits from the highest: 兆 (10^12), 億 (10^8), 万 (10^4) and the last.
+    const int Groups[4] = {static_cast<int>(V / 1'000'000'000'000), static_cast<int>(V % 1'000'000'000'000 / 100'000'000),
+                           static_cast<int>(V % 100'000'000 / 10'000), static_cast<int>(V % 10'000)};
+    // Every group word, a single digit's included, is read in gender 0.
+    const TGroupWords& Group = Words.GroupWords(Gender::Feminine);
+    const auto& Scales = Words.Scales;
+    const bool ChineseRule = Words.LanguageIndex == Language::Chinese;
+    constexpr char16_t Zero = u'零', Hundred = u'佰', Ten = u'拾';
+
+    // A group writes at most four group words (the digits), the thousand sign, three characters of
+    // its own and its scale word.
+    TWordWriter::TLocal Local;
+    TWordWriter Text(Local, Words.MinusWord.size() + std::size(Groups) * (4 * Group.Longest() + 2 * LongestWord + 3));
+    if (Value < 0)
+        Text.Put(Words.MinusWord);
+    // The words before Checked have no two equal characters side by side: the search for a doubled
+    // zero starts at its last character instead of at the start of the words.
+    size_t Checked = 0;
+    for (size_t M = 0; M < 4; ++M)
     {
-        const int G = static_cast<int>(Groups[M]);
+        const int G = Groups[M];
         if (G == 0)
             continue;
-        const int T = G / 1000;
+        const int Thousands = G / 1000;
         if (!ChineseRule)
         {
-            if (T >= 2)
-                Text.Join(DigitCell(*Translator, T), false);
-            if (T != 0)
-                Text.Join(Scales[1], false);
-            Text.Join(GroupCells(G % 1000, 0), false);
+            // Japanese says a thousands digit of one by the thousand word alone.
+            if (Thousands >= 2)
+                Text.Put(Group[Thousands]);
+            if (Thousands != 0)
+                Text.Put(Scales[1].View());
+            Text.Put(Group[G % 1000]);
         }
         else
         {
-            const int H = G % 1000 / 100, D = G % 100 / 10, U = G % 10;
-            if ((M == 2 || M == 3) && T == 0 && Groups[M - 1] != 0)
-                Text.Append(Zero);
-            else if (T != 0)
+            const int Hundreds = G % 1000 / 100, Tens = G % 100 / 10, Units = G % 10;
+            if ((M == 2 || M == 3) && Thousands == 0 && Groups[M - 1] != 0)
+                Text.Put(Zero);
+            else if (Thousands != 0)
             {
-                Text.Join(DigitCell(*Translator, T), false);
-                Text.Join(Scales[1], false);
+                Text.Put(Group[Thousands]);
+                Text.Put(Scales[1].View());
             }
-            if (T != 0 && H == 0)
-                Text.Append(Zero);
-            else if (H != 0)
+            if (Thousands != 0 && Hundreds == 0)
+                Text.Put(Zero);
+            else if (Hundreds != 0)
             {
-                Text.Join(DigitCell(*Translator, H), false);
-                Text.Append(Hundred);
+                Text.Put(Group[Hundreds]);
+                Text.Put(Hundred);
             }
-            if (D != 0)
+            if (Tens != 0)
             {
-                Text.Join(DigitCell(*Translator, D), false);
-                Text.Append(Ten);
+                Text.Put(Group[Tens]);
+                Text.Put(Ten);
             }
-            else if (H != 0 || T != 0)
-                Text.Append(Zero);
-            Text.Join(DigitCell(*Translator, U), false);
+            else if (Hundreds != 0 || Thousands != 0)
+                Text.Put(Zero);
+            Text.Put(Group[Units]);
 
-            // Two zeros side by side become one (the first such pair of the text, once a group);
+            // Two zeros side by side become one (the first such pair of the words, once a group);
             // a zero that ends the group goes.
             const std::u16string_view Done = Text.View();
             size_t I = Checked > 0 ? Checked - 1 : 0;
@@ -417,17 +438,26 @@ UnicodeString TNumberSpeller::SpellChineseJapanese(const std::int64_t& Value)
             Checked = std::min(Checked, Text.View().size());
         }
         if (M < 3)
-            Text.Join(Scales[4 - M], false);
+            Text.Put(Scales[4 - M].View());
     }
-    const std::u16string_view Words = Text.View();
-    return UnicodeString(!Words.empty() && Words.front() == u' ' ? TrimLeading(Words) : Words);
+    // Romaji words bring their own blank: a positive number loses the first one.
+    const std::u16string_view Spelled = Text.View();
+    Out += !Spelled.empty() && Spelled.front() == u' ' ? TrimmedLeft(Spelled) : Spelled;
 }
 
 UnicodeString TNumberSpeller::SpellHindi(std::int64_t Value)
 {
+    std::u16string Words;
+    if (Translator)
+        AppendHindi(Value, Words);
+    return UnicodeString(std::move(Words));
+}
+
+void TNumberSpeller::AppendHindi(std::int64_t Value, std::u16string& Out) const
+{
     struct TScale
     {
-        std::int64_t Unit;
+        std::uint64_t Unit;
         TCell Word;
     };
     // The nukta of the thousand word is the combining U+093C, not a precomposed letter.
@@ -435,27 +465,27 @@ UnicodeString TNumberSpeller::SpellHindi(std::int64_t Value)
         {10'000'000'000'000, u" नील"}, {100'000'000'000, u" खरब"}, {1'000'000'000, u" अरब"},
         {10'000'000, u" करोड"},        {100'000, u" लाख"},         {1'000, u" हज\u093Cार"},
     };
-    if (!Translator)
-        return {};
-    // For each scale its count (hundreds and units cells) and its word, then a group of 0 to 999.
-    static_assert(std::size(HindiScales) * 3 + 2 <= TWords::MostCells);
-    TWords::TBuffer Buffer;
-    TWords Text(Buffer, Value < 0 ? std::u16string_view(Translator->MinusWord) : std::u16string_view());
-    // The count of a scale is the digits from its unit up to the next; a scale with a count
-    // of 0 writes nothing. The counts are worked out by constants, none waiting for another.
-    const std::int64_t V = Value < 0 ? -Value : Value;
-    int Counts[std::size(HindiScales)];
+    const TLanguageWords& Words = *Translator;
+    const TGroupWords& Group = Words.GroupWords(Gender::Feminine);
+    // Each scale its count and its word, then a group of 0 to 999.
+    TWordWriter::TLocal Local;
+    TWordWriter Text(Local, Words.MinusWord.size() + std::size(HindiScales) * (Group.Longest() + LongestWord) +
+                                Group.Longest());
+    if (Value < 0)
+        Text.Put(Words.MinusWord);
+    // The count of a scale is the digits from its unit up to the next (all that is left above the
+    // highest); a scale with a count of 0 writes nothing.
+    // The counts are worked out first, each by its constant unit, none waiting for another.
+    const std::uint64_t V = Magnitude(Value);
+    std::uint64_t Counts[std::size(HindiScales)];
     for (size_t I = 0; I < std::size(HindiScales); ++I)
-        Counts[I] = static_cast<int>(I == 0 ? V / HindiScales[0].Unit : V / HindiScales[I].Unit % 100);
+        Counts[I] = I == 0 ? V / HindiScales[0].Unit : V / HindiScales[I].Unit % 100;
     for (size_t I = 0; I < std::size(HindiScales); ++I)
         if (Counts[I] != 0)
         {
-            Text.Join(GroupCells(Counts[I], 0), false);
-            Text.Join(HindiScales[I].Word, false);
+            Text.Put(Group[static_cast<int>(std::min<std::uint64_t>(Counts[I], 1000))]);
+            Text.Put(HindiScales[I].Word.View());
         }
-    Text.Join(GroupCells(static_cast<int>(V % 1000), 0), false);
-    std::u16string_view Words = Text.View();
-    while (!Words.empty() && Words.back() <= u' ')
-        Words.remove_suffix(1);
-    return UnicodeString(TrimLeading(Words));
+    Text.Put(Group[static_cast<int>(V % 1000)]);
+    Out += Trimmed(Text.View());
 }

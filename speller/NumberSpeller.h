@@ -34,6 +34,9 @@ public:
      * "one million two hundred thirty-four thousand five hundred sixty-seven".
      */
     UnicodeString SpellNumber(UnicodeString& Text);
+    // The same, with the words written into Words (replacing what it held), so that a caller
+    // spelling many numbers reuses one string's room.
+    void SpellNumber(UnicodeString& Text, UnicodeString& Words);
 
     // Words of 0 to 999 (empty for 0); Gender -1 means GenderIndex.
     UnicodeString SpellGroup(const int& N, int Gender);
@@ -57,22 +60,21 @@ protected:
     // The status note: the window writes it to StatusBar1's simple text.
     virtual void SetStatusNote(const UnicodeString& Note) = 0;
 
-private:
+    // SpellNumber, with the words appended to Out.
+    void AppendNumberWords(UnicodeString& Text, std::u16string& Out);
     // CleanNumber, also handing back the whole value; false when the text does not read as a
     // number to its end (it is then its unread rest in quotes).
     bool CleanAndRead(UnicodeString& Text, std::int64_t& Whole);
+
+private:
     int LanguageIndex() const { return Translator ? Translator->LanguageIndex : -1; }
 
-    // The words of one call, written into a fixed buffer and made into a string once.
-    class TWords;
-    // The cells a group of 0 to 999 is written with, hundreds then units; either may be the
-    // empty cell.
-    struct TGroupCells
-    {
-        const TCell* Hundreds;
-        const TCell* Units;
-    };
-    TGroupCells GroupCells(int N, int Gender) const;
+    // The words of a non-zero value below 10^15 in magnitude, appended to Out: by groups of a
+    // thousand, by the Chinese and Japanese groups of ten thousand, by the Hindi pairs of digits.
+    void AppendGeneralWords(std::int64_t Value, std::u16string& Out) const;
+    void AppendChineseJapanese(std::int64_t Value, std::u16string& Out) const;
+    void AppendHindi(std::int64_t Value, std::u16string& Out) const;
+
     const TCell& OneScaleCell(int K) const;
     const TCell& ScaleCell(int K, int Count) const;
 };

@@ -46,10 +46,15 @@ const TCell& ScaleForm(const TScaleForms (&Table)[5], int K, int Count)
 }
 
 // Below 2 (one, zero, every negative count) a noun takes its one form.
-UnicodeString NounForm(const TForms& Forms, const UnicodeString& Count)
+std::u16string_view NounForm(const TForms& Forms, std::int64_t Count)
 {
-    const std::int64_t V = StrToInt64Def(Count.View(), 0);
-    return UnicodeString(V < 2 ? Forms[0] : FormOf(Forms, V));
+    return Count < 2 ? Forms[0] : FormOf(Forms, Count);
+}
+
+// The count of a noun arrives as text; text that is not a whole number counts as 0.
+std::int64_t CountOf(const UnicodeString& Count)
+{
+    return StrToInt64Def(Count.View(), 0);
 }
 } // namespace
 
@@ -84,25 +89,43 @@ UnicodeString TNumberSpeller::RussianScaleWord(int K, int Count) const
     return UnicodeString(RussianScaleCell(K, Count).View());
 }
 
-UnicodeString TNumberSpeller::CzechKorunaWord(const UnicodeString& Count) const
+std::u16string_view CzechKorunaForm(std::int64_t Count)
 {
     return NounForm(CzechKoruna, Count);
 }
 
-UnicodeString TNumberSpeller::CzechHalerWord(const UnicodeString& Count) const
+std::u16string_view CzechHalerForm(std::int64_t Count)
 {
     // No haléř at all reads as the few form.
-    if (StrToInt64Def(Count.View(), 0) == 0)
-        return UnicodeString(CzechHaler[1]);
-    return NounForm(CzechHaler, Count);
+    return Count == 0 ? CzechHaler[1] : NounForm(CzechHaler, Count);
 }
 
-UnicodeString TNumberSpeller::RussianRubleWord(const UnicodeString& Count) const
+std::u16string_view RussianRubleForm(std::int64_t Count)
 {
     return NounForm(RussianRuble, Count);
 }
 
-UnicodeString TNumberSpeller::RussianKopekWord(const UnicodeString& Count) const
+std::u16string_view RussianKopekForm(std::int64_t Count)
 {
     return NounForm(RussianKopek, Count);
+}
+
+UnicodeString TNumberSpeller::CzechKorunaWord(const UnicodeString& Count) const
+{
+    return UnicodeString(CzechKorunaForm(CountOf(Count)));
+}
+
+UnicodeString TNumberSpeller::CzechHalerWord(const UnicodeString& Count) const
+{
+    return UnicodeString(CzechHalerForm(CountOf(Count)));
+}
+
+UnicodeString TNumberSpeller::RussianRubleWord(const UnicodeString& Count) const
+{
+    return UnicodeString(RussianRubleForm(CountOf(Count)));
+}
+
+UnicodeString TNumberSpeller::RussianKopekWord(const UnicodeString& Count) const
+{
+    return UnicodeString(RussianKopekForm(CountOf(Count)));
 }

@@ -50,6 +50,15 @@ struct TCell
     friend constexpr bool operator==(const TCell& Left, const TCell& Right) { return Left.View() == Right.View(); }
 };
 
+// How the general speller joins a word to the words before it: the word's leading blank goes when
+// it would stand at the start or after a blank, so the words come out trimmed and single-spaced.
+constexpr std::u16string_view JoinedAfter(std::u16string_view Word, bool AtStartOrAfterBlank)
+{
+    if (AtStartOrAfterBlank && !Word.empty() && Word.front() == u' ')
+        Word.remove_prefix(1);
+    return Word;
+}
+
 // Rows of cells, one column per gender (0 feminine, 1 masculine, 2 neuter).
 template <int Rows> struct TGenderTable
 {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -13,48 +14,18 @@ bool IsDigit(char16_t Ch)
     return Ch >= u'0' && Ch <= u'9';
 }
 
-template <typename TInt> bool ParseWhole(std::u16string_view Text, TInt& Out)
+// The value of a reading in a signed type, when the type holds it.
+template <typename TInt> std::optional<TInt> SignedValue(std::u16string_view Text)
 {
-    size_t I = 0;
-    while (I < Text.size() && Text[I] == u' ')
-        ++I;
-    bool Negative = false;
-    if (I < Text.size() && (Text[I] == u'-' || Text[I] == u'+'))
-        Negative = Text[I++] == u'-';
-    unsigned Base = 10;
-    if (I < Text.size() && Text[I] == u'$')
-        Base = 16, ++I;
-    else if (I + 1 < Text.size() && Text[I] == u'0' && (Text[I + 1] == u'x' || Text[I + 1] == u'X'))
-        Base = 16, I += 2;
-    if (I == Text.size())
-        return false;
-    // Accumulate the magnitude as a negative number so that the minimum value fits.
-    TInt Value = 0;
-    const TInt Min = std::numeric_limits<TInt>::min();
-    for (; I < Text.size(); ++I)
-    {
-        const char16_t Ch = Text[I];
-        int Digit;
-        if (IsDigit(Ch))
-            Digit = Ch - u'0';
-        else if (Base == 16 && Ch >= u'a' && Ch <= u'f')
-            Digit = Ch - u'a' + 10;
-        else if (Base == 16 && Ch >= u'A' && Ch <= u'F')
-            Digit = Ch - u'A' + 10;
-        else
-            return false;
-        if (Value < (Min + Digit) / static_cast<TInt>(Base))
-            return false;
-        Value = static_cast<TInt>(Value * static_cast<TInt>(Base) - Digit);
-    }
-    if (!Negative)
-    {
-        if (Value == Min)
-            return false;
-        Value = -Value;
-    }
-    Out = Value;
-    return true;
+    const auto Reading = ReadWhole(Text);
+    if (!Reading)
+        return std::nullopt;
+    // A negative magnitude may reach one past the largest positive value.
+    const auto Largest = static_cast<std::uint64_t>(std::numeric_limits<TInt>::max());
+    if (Reading->Magnitude > Largest + (Reading->Negative ? 1u : 0u))
+        return std::nullopt;
+    const std::uint64_t Bits = Reading->Negative ? 0 - Reading->Magnitude : Reading->Magnitude;
+    return static_cast<TInt>(static_cast<std::int64_t>(Bits));
 }
 } // namespace
 
@@ -150,16 +121,53 @@ std::int64_t TruncToInt64(long double Value)
     return static_cast<std::int64_t>(Value);
 }
 
+std::optional<TWholeReading> ReadWhole(std::u16string_view Text)
+{
+    TWholeReading Reading;
+    size_t I = 0;
+    while (I < Text.size() && Text[I] == u' ')
+        ++I;
+    Reading.LeadingBlanks = I > 0;
+    if (I < Text.size() && (Text[I] == u'-' || Text[I] == u'+'))
+        Reading.Negative = Text[I++] == u'-';
+    if (Text.substr(I, 1) == u"$")
+        Reading.Hexadecimal = true, I += 1;
+    else if (Text.substr(I, 2) == u"0x" || Text.substr(I, 2) == u"0X")
+        Reading.Hexadecimal = true, I += 2;
+    const std::u16string_view Digits = Text.substr(I);
+    if (Digits.empty())
+        return std::nullopt;
+    // Leading zeros add nothing; past them, more digits than a 64-bit magnitude has (20 decimal ones)
+    // make no value the reading could hold, whatever they are.
+    size_t First = 0;
+    while (First + 1 < Digits.size() && Digits[First] == u'0')
+        ++First;
+    const std::u16string_view Significant = Digits.substr(First);
+    char Ascii[20];
+    if (Significant.size() > std::size(Ascii))
+        return std::nullopt;
+    // from_chars reads narrow text: the digits are ASCII or the text is not a number.
+    for (size_t K = 0; K < Significant.size(); ++K)
+    {
+        if (Significant[K] > 0x7F)
+            return std::nullopt;
+        Ascii[K] = static_cast<char>(Significant[K]);
+    }
+    const char* End = Ascii + Significant.size();
+    const auto Result = std::from_chars(Ascii, End, Reading.Magnitude, Reading.Hexadecimal ? 16 : 10);
+    if (Result.ec != std::errc() || Result.ptr != End)
+        return std::nullopt;
+    return Reading;
+}
+
 std::int64_t StrToInt64Def(std::u16string_view Text, std::int64_t Default)
 {
-    std::int64_t Value;
-    return ParseWhole(Text, Value) ? Value : Default;
+    return SignedValue<std::int64_t>(Text).value_or(Default);
 }
 
 int StrToIntDef(std::u16string_view Text, int Default)
 {
-    int Value;
-    return ParseWhole(Text, Value) ? Value : Default;
+    return SignedValue<int>(Text).value_or(Default);
 }
 
 UnicodeString IntToStr(std::int64_t Value)

@@ -78,36 +78,11 @@ std::optional<UnicodeString> KeyName(const UnicodeString& Line)
 // needs more than 32 bits.
 std::optional<int> HexadecimalValue(std::u16string_view Text)
 {
-    size_t I = 0;
-    const bool Negative = !Text.empty() && Text[0] == u'-';
-    if (!Text.empty() && (Text[0] == u'-' || Text[0] == u'+'))
-        ++I;
-    if (Text.substr(I, 1) == u"$")
-        I += 1;
-    else if (Text.substr(I, 2) == u"0x" || Text.substr(I, 2) == u"0X")
-        I += 2;
-    else
+    const auto Reading = ReadWhole(Text);
+    if (!Reading || !Reading->Hexadecimal || Reading->LeadingBlanks || Reading->Magnitude > 0xFFFFFFFFu)
         return std::nullopt;
-    if (I == Text.size())
-        return std::nullopt;
-    std::uint32_t Bits = 0;
-    for (; I < Text.size(); ++I)
-    {
-        const char16_t Ch = Text[I];
-        std::uint32_t Digit;
-        if (Ch >= u'0' && Ch <= u'9')
-            Digit = Ch - u'0';
-        else if (Ch >= u'a' && Ch <= u'f')
-            Digit = Ch - u'a' + 10;
-        else if (Ch >= u'A' && Ch <= u'F')
-            Digit = Ch - u'A' + 10;
-        else
-            return std::nullopt;
-        if (Bits > 0x0FFFFFFFu)
-            return std::nullopt;
-        Bits = Bits << 4 | Digit;
-    }
-    if (Negative)
+    auto Bits = static_cast<std::uint32_t>(Reading->Magnitude);
+    if (Reading->Negative)
         Bits = 0u - Bits;
     return static_cast<int>(Bits);
 }

@@ -2,14 +2,6 @@
 
 #include <algorithm>
 
-namespace
-{
-bool IsTrimmed(char16_t Ch)
-{
-    return Ch <= u' ';
-}
-} // namespace
-
 UnicodeString UnicodeString::FromUtf8(std::string_view Utf8)
 {
     std::u16string Out;
@@ -129,30 +121,4 @@ UnicodeString UnicodeString::SubString(int Index, int Count) const
     if (Count <= 0 || Index > Length())
         return {};
     return UnicodeString(FData.substr(static_cast<size_t>(Index - 1), static_cast<size_t>(Count)));
-}
-
-UnicodeString UnicodeString::Trim() const
-{
-    size_t First = 0, Last = FData.size();
-    while (First < Last && IsTrimmed(FData[First]))
-        ++First;
-    while (Last > First && IsTrimmed(FData[Last - 1]))
-        --Last;
-    return UnicodeString(FData.substr(First, Last - First));
-}
-
-UnicodeString UnicodeString::TrimLeft() const
-{
-    size_t First = 0;
-    while (First < FData.size() && IsTrimmed(FData[First]))
-        ++First;
-    return UnicodeString(FData.substr(First));
-}
-
-UnicodeString UnicodeString::TrimRight() const
-{
-    size_t Last = FData.size();
-    while (Last > 0 && IsTrimmed(FData[Last - 1]))
-        --Last;
-    return UnicodeString(FData.substr(0, Last));
 }

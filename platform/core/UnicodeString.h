@@ -5,6 +5,29 @@
 #include <string>
 #include <string_view>
 
+// What every trim removes: blanks and control characters, code U+0020 and below.
+constexpr bool IsTrimmed(char16_t Ch)
+{
+    return Ch <= u' ';
+}
+// Text without its leading, its trailing, or both kinds of trimmed characters.
+constexpr std::u16string_view TrimmedLeft(std::u16string_view Text)
+{
+    while (!Text.empty() && IsTrimmed(Text.front()))
+        Text.remove_prefix(1);
+    return Text;
+}
+constexpr std::u16string_view TrimmedRight(std::u16string_view Text)
+{
+    while (!Text.empty() && IsTrimmed(Text.back()))
+        Text.remove_suffix(1);
+    return Text;
+}
+constexpr std::u16string_view Trimmed(std::u16string_view Text)
+{
+    return TrimmedLeft(TrimmedRight(Text));
+}
+
 class UnicodeString
 {
 public:
@@ -33,9 +56,9 @@ public:
     UnicodeString SubString(int Index, int Count) const;
 
     // Blanks and control characters (code U+0020 and below) are trimmed.
-    UnicodeString Trim() const;
-    UnicodeString TrimLeft() const;
-    UnicodeString TrimRight() const;
+    UnicodeString Trim() const { return UnicodeString(Trimmed(FData)); }
+    UnicodeString TrimLeft() const { return UnicodeString(TrimmedLeft(FData)); }
+    UnicodeString TrimRight() const { return UnicodeString(TrimmedRight(FData)); }
 
     UnicodeString& operator+=(const UnicodeString& Other)
     {

@@ -62,4 +62,17 @@ constexpr THundredsTable HundredsFollowed = WithCell(Hundreds, 1, 2, TCell());
 } // namespace
 
 extern const TLanguageData CatalanWords = {
-    0, u'.', u',', u"zero", u"", u"menos", u" i ", true, &Units, &Hundreds, &HundredsFollowed, &OneScale, &Scales};
+    .LanguageIndex = Language::Catalan,
+    .ThousandSeparator = u'.',
+    .DecimalSeparator = u',',
+    .ZeroWord = u"zero",
+    .GroupWord = u"",
+    .MinusWord = u"menos",
+    .AndWord = u" i ",
+    .ThousandMillionFlag = true,
+    .Units = &Units,
+    .Hundreds = &Hundreds,
+    .HundredsFollowed = &HundredsFollowed,
+    .OneScale = &OneScale,
+    .Scales = &Scales,
+};

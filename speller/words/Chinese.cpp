@@ -16,4 +16,17 @@ constexpr TOneScaleTable OneScale{};
 } // namespace
 
 extern const TLanguageData ChineseWords = {
-    1, u',', u'.', u"零", u"", u"負", u"", false, &Units, &Hundreds, &Hundreds, &OneScale, &Scales};
+    .LanguageIndex = Language::Chinese,
+    .ThousandSeparator = u',',
+    .DecimalSeparator = u'.',
+    .ZeroWord = u"零",
+    .GroupWord = u"",
+    .MinusWord = u"負",
+    .AndWord = u"",
+    .ThousandMillionFlag = false,
+    .Units = &Units,
+    .Hundreds = &Hundreds,
+    .HundredsFollowed = &Hundreds,
+    .OneScale = &OneScale,
+    .Scales = &Scales,
+};

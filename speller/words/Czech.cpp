@@ -63,4 +63,17 @@ constexpr TScalesTable Scales{};
 } // namespace
 
 extern const TLanguageData CzechWords = {
-    2, u' ', u',', u"nula", u"", u"minus", u" a ", true, &Units, &Hundreds, &Hundreds, &OneScale, &Scales};
+    .LanguageIndex = Language::Czech,
+    .ThousandSeparator = u' ',
+    .DecimalSeparator = u',',
+    .ZeroWord = u"nula",
+    .GroupWord = u"",
+    .MinusWord = u"minus",
+    .AndWord = u" a ",
+    .ThousandMillionFlag = true,
+    .Units = &Units,
+    .Hundreds = &Hundreds,
+    .HundredsFollowed = &Hundreds,
+    .OneScale = &OneScale,
+    .Scales = &Scales,
+};

@@ -37,4 +37,17 @@ constexpr THundredsTable HundredsFollowed = HundredsFollowedBy(Hundreds, u" og")
 } // namespace
 
 extern const TLanguageData DanishWords = {
-    3, u'.', u',', u"null", u",", u"minus", u" og ", false, &Units, &Hundreds, &HundredsFollowed, &OneScale, &Scales};
+    .LanguageIndex = Language::Danish,
+    .ThousandSeparator = u'.',
+    .DecimalSeparator = u',',
+    .ZeroWord = u"null",
+    .GroupWord = u",",
+    .MinusWord = u"minus",
+    .AndWord = u" og ",
+    .ThousandMillionFlag = false,
+    .Units = &Units,
+    .Hundreds = &Hundreds,
+    .HundredsFollowed = &HundredsFollowed,
+    .OneScale = &OneScale,
+    .Scales = &Scales,
+};

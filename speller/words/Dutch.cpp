@@ -46,4 +46,17 @@ constexpr THundredsTable HundredsFollowed = WithCell(Hundreds, 1, 0, u" eenhonde
 } // namespace
 
 extern const TLanguageData DutchWords = {
-    4, u'.', u',', u"null", u"", u"minus ", u" en ", true, &Units, &Hundreds, &HundredsFollowed, &OneScale, &Scales};
+    .LanguageIndex = Language::Dutch,
+    .ThousandSeparator = u'.',
+    .DecimalSeparator = u',',
+    .ZeroWord = u"null",
+    .GroupWord = u"",
+    .MinusWord = u"minus ",
+    .AndWord = u" en ",
+    .ThousandMillionFlag = true,
+    .Units = &Units,
+    .Hundreds = &Hundreds,
+    .HundredsFollowed = &HundredsFollowed,
+    .OneScale = &OneScale,
+    .Scales = &Scales,
+};

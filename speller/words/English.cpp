@@ -44,6 +44,32 @@ constexpr THundredsTable GBHundredsFollowed = HundredsFollowedBy(Hundreds, u" an
 } // namespace
 
 extern const TLanguageData EnglishGBWords = {
-    5, u',', u'.', u"zero", u",", u"minus", u" and ", false, &GBUnits, &Hundreds, &GBHundredsFollowed, &OneScale, &Scales};
+    .LanguageIndex = Language::EnglishGB,
+    .ThousandSeparator = u',',
+    .DecimalSeparator = u'.',
+    .ZeroWord = u"zero",
+    .GroupWord = u",",
+    .MinusWord = u"minus",
+    .AndWord = u" and ",
+    .ThousandMillionFlag = false,
+    .Units = &GBUnits,
+    .Hundreds = &Hundreds,
+    .HundredsFollowed = &GBHundredsFollowed,
+    .OneScale = &OneScale,
+    .Scales = &Scales,
+};
 extern const TLanguageData EnglishUSWords = {
-    6, u',', u'.', u"zero", u",", u"minus", u" and ", false, &USUnits, &Hundreds, &Hundreds, &OneScale, &Scales};
+    .LanguageIndex = Language::EnglishUS,
+    .ThousandSeparator = u',',
+    .DecimalSeparator = u'.',
+    .ZeroWord = u"zero",
+    .GroupWord = u",",
+    .MinusWord = u"minus",
+    .AndWord = u" and ",
+    .ThousandMillionFlag = false,
+    .Units = &USUnits,
+    .Hundreds = &Hundreds,
+    .HundredsFollowed = &Hundreds,
+    .OneScale = &OneScale,
+    .Scales = &Scales,
+};

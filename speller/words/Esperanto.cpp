@@ -41,4 +41,17 @@ constexpr THundredsTable Hundreds = HundredsFromRule(DigitAndCent);
 } // namespace
 
 extern const TLanguageData EsperantoWords = {
-    7, u'.', u',', u"nulo", u",", u"minus", u" ", false, &Units, &Hundreds, &Hundreds, &OneScale, &Scales};
+    .LanguageIndex = Language::Esperanto,
+    .ThousandSeparator = u'.',
+    .DecimalSeparator = u',',
+    .ZeroWord = u"nulo",
+    .GroupWord = u",",
+    .MinusWord = u"minus",
+    .AndWord = u" ",
+    .ThousandMillionFlag = false,
+    .Units = &Units,
+    .Hundreds = &Hundreds,
+    .HundredsFollowed = &Hundreds,
+    .OneScale = &OneScale,
+    .Scales = &Scales,
+};

@@ -52,4 +52,17 @@ constexpr THundredsTable Hundreds = HundredsFromRule(StemAndSataa);
 } // namespace
 
 extern const TLanguageData FinnishWords = {
-    8, u' ', u',', u"nolla", u",", u"miinus ", u", ", false, &Units, &Hundreds, &Hundreds, &OneScale, &Scales};
+    .LanguageIndex = Language::Finnish,
+    .ThousandSeparator = u' ',
+    .DecimalSeparator = u',',
+    .ZeroWord = u"nolla",
+    .GroupWord = u",",
+    .MinusWord = u"miinus ",
+    .AndWord = u", ",
+    .ThousandMillionFlag = false,
+    .Units = &Units,
+    .Hundreds = &Hundreds,
+    .HundredsFollowed = &Hundreds,
+    .OneScale = &OneScale,
+    .Scales = &Scales,
+};

@@ -51,4 +51,17 @@ constexpr TUnitsTable Units = UnitsFromParts(Ones, Teens, Tens, BaseAndRest);
 } // namespace
 
 extern const TLanguageData FrenchWords = {
-    9, u' ', u',', u"zéro", u",", u"moins", u" et ", false, &Units, &Hundreds, &HundredsFollowed, &OneScale, &Scales};
+    .LanguageIndex = Language::French,
+    .ThousandSeparator = u' ',
+    .DecimalSeparator = u',',
+    .ZeroWord = u"zéro",
+    .GroupWord = u",",
+    .MinusWord = u"moins",
+    .AndWord = u" et ",
+    .ThousandMillionFlag = false,
+    .Units = &Units,
+    .Hundreds = &Hundreds,
+    .HundredsFollowed = &HundredsFollowed,
+    .OneScale = &OneScale,
+    .Scales = &Scales,
+};

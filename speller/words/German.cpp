@@ -54,4 +54,17 @@ constexpr TUnitsTable Units = GermanUnits();
 } // namespace
 
 extern const TLanguageData GermanWords = {
-    10, u'.', u',', u"null", u"", u"minus ", u" und ", false, &Units, &Hundreds, &Hundreds, &OneScale, &Scales};
+    .LanguageIndex = Language::German,
+    .ThousandSeparator = u'.',
+    .DecimalSeparator = u',',
+    .ZeroWord = u"null",
+    .GroupWord = u"",
+    .MinusWord = u"minus ",
+    .AndWord = u" und ",
+    .ThousandMillionFlag = false,
+    .Units = &Units,
+    .Hundreds = &Hundreds,
+    .HundredsFollowed = &Hundreds,
+    .OneScale = &OneScale,
+    .Scales = &Scales,
+};

@@ -36,5 +36,17 @@ constexpr TScalesTable Scales{};
 } // namespace
 
 extern const TLanguageData HindiWords = {
-    11, u',', u'.', u"\u0936\u0941\u0928\u094D\u092F", u"", u"घटाना", u", ", true,
-    &Units, &Hundreds, &HundredsFollowed, &OneScale, &Scales};
+    .LanguageIndex = Language::Hindi,
+    .ThousandSeparator = u',',
+    .DecimalSeparator = u'.',
+    .ZeroWord = u"\u0936\u0941\u0928\u094D\u092F",
+    .GroupWord = u"",
+    .MinusWord = u"घटाना",
+    .AndWord = u", ",
+    .ThousandMillionFlag = true,
+    .Units = &Units,
+    .Hundreds = &Hundreds,
+    .HundredsFollowed = &HundredsFollowed,
+    .OneScale = &OneScale,
+    .Scales = &Scales,
+};

@@ -51,4 +51,17 @@ constexpr THundredsTable Hundreds = WithCell(HundredsFollowed, 2, 0, u" kétszá
 } // namespace
 
 extern const TLanguageData HungarianWords = {
-    12, u'.', u',', u"null", u",", u"mínusz ", u", ", false, &Units, &Hundreds, &HundredsFollowed, &OneScale, &Scales};
+    .LanguageIndex = Language::Hungarian,
+    .ThousandSeparator = u'.',
+    .DecimalSeparator = u',',
+    .ZeroWord = u"null",
+    .GroupWord = u",",
+    .MinusWord = u"mínusz ",
+    .AndWord = u", ",
+    .ThousandMillionFlag = false,
+    .Units = &Units,
+    .Hundreds = &Hundreds,
+    .HundredsFollowed = &HundredsFollowed,
+    .OneScale = &OneScale,
+    .Scales = &Scales,
+};

@@ -60,4 +60,17 @@ constexpr TUnitsTable Units = UnitsFromParts(Ones, Teens, Tens, TensAndUnitToget
 } // namespace
 
 extern const TLanguageData ItalianWords = {
-    13, u'.', u',', u"zero", u"", u"meno ", u" e ", false, &Units, &Hundreds, &Hundreds, &OneScale, &Scales};
+    .LanguageIndex = Language::Italian,
+    .ThousandSeparator = u'.',
+    .DecimalSeparator = u',',
+    .ZeroWord = u"zero",
+    .GroupWord = u"",
+    .MinusWord = u"meno ",
+    .AndWord = u" e ",
+    .ThousandMillionFlag = false,
+    .Units = &Units,
+    .Hundreds = &Hundreds,
+    .HundredsFollowed = &Hundreds,
+    .OneScale = &OneScale,
+    .Scales = &Scales,
+};

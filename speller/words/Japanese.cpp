@@ -45,9 +45,33 @@ constexpr THundredsTable KanjiHundreds = HundredsFromRule(KanjiHundred);
 constexpr TOneScaleTable OneScale{};
 } // namespace
 
-extern const TLanguageData JapaneseRomajiWords = {14, u',', u'.', u"rei", u"", u"mainasu", u", ", false,
-                                                  &RomajiUnits, &RomajiHundreds, &RomajiHundreds, &OneScale,
-                                                  &RomajiScales};
-extern const TLanguageData JapaneseKanjiWords = {15, u',', u'.', u"〇", u"", u"マイナス", u"", false,
-                                                 &KanjiUnits, &KanjiHundreds, &KanjiHundreds, &OneScale,
-                                                 &KanjiScales};
+extern const TLanguageData JapaneseRomajiWords = {
+    .LanguageIndex = Language::JapaneseRomaji,
+    .ThousandSeparator = u',',
+    .DecimalSeparator = u'.',
+    .ZeroWord = u"rei",
+    .GroupWord = u"",
+    .MinusWord = u"mainasu",
+    .AndWord = u", ",
+    .ThousandMillionFlag = false,
+    .Units = &RomajiUnits,
+    .Hundreds = &RomajiHundreds,
+    .HundredsFollowed = &RomajiHundreds,
+    .OneScale = &OneScale,
+    .Scales = &RomajiScales,
+};
+extern const TLanguageData JapaneseKanjiWords = {
+    .LanguageIndex = Language::JapaneseKanji,
+    .ThousandSeparator = u',',
+    .DecimalSeparator = u'.',
+    .ZeroWord = u"〇",
+    .GroupWord = u"",
+    .MinusWord = u"マイナス",
+    .AndWord = u"",
+    .ThousandMillionFlag = false,
+    .Units = &KanjiUnits,
+    .Hundreds = &KanjiHundreds,
+    .HundredsFollowed = &KanjiHundreds,
+    .OneScale = &OneScale,
+    .Scales = &KanjiScales,
+};

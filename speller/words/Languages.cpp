@@ -3,34 +3,17 @@
 
 namespace
 {
-constexpr const TLanguageData* Languages[LanguageCount] = {
-    &CatalanWords,        //  0
-    &ChineseWords,        //  1
-    &CzechWords,          //  2
-    &DanishWords,         //  3
-    &DutchWords,          //  4
-    &EnglishGBWords,      //  5
-    &EnglishUSWords,      //  6
-    &EsperantoWords,      //  7
-    &FinnishWords,        //  8
-    &FrenchWords,         //  9
-    &GermanWords,         // 10
-    &HindiWords,          // 11
-    &HungarianWords,      // 12
-    &ItalianWords,        // 13
-    &JapaneseRomajiWords, // 14
-    &JapaneseKanjiWords,  // 15
-    &NorwegianWords,      // 16
-    &PortugueseBrWords,   // 17
-    &PortuguesePtWords,   // 18
-    &RussianWords,        // 19
-    &SerbianWords,        // 20
-    &SpanishWords,        // 21
-    &SwedishWords,        // 22
+// In language-index order; each record also names its own index, and the tests hold the two together.
+constexpr const TLanguageData* Registry[LanguageCount] = {
+    &CatalanWords,        &ChineseWords,       &CzechWords,        &DanishWords,      &DutchWords,
+    &EnglishGBWords,      &EnglishUSWords,     &EsperantoWords,    &FinnishWords,     &FrenchWords,
+    &GermanWords,         &HindiWords,         &HungarianWords,    &ItalianWords,     &JapaneseRomajiWords,
+    &JapaneseKanjiWords,  &NorwegianWords,     &PortugueseBrWords, &PortuguesePtWords, &RussianWords,
+    &SerbianWords,        &SpanishWords,       &SwedishWords,
 };
 } // namespace
 
 const TLanguageData* LanguageData(int Index)
 {
-    return static_cast<unsigned>(Index) < LanguageCount ? Languages[Index] : nullptr;
+    return Index >= 0 && Index < LanguageCount ? Registry[Index] : nullptr;
 }

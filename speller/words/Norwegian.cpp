@@ -38,4 +38,17 @@ constexpr THundredsTable HundredsFollowed = HundredsFollowedBy(Hundreds, u" og")
 } // namespace
 
 extern const TLanguageData NorwegianWords = {
-    16, u' ', u',', u"null", u",", u"minus", u" og ", false, &Units, &Hundreds, &HundredsFollowed, &OneScale, &Scales};
+    .LanguageIndex = Language::Norwegian,
+    .ThousandSeparator = u' ',
+    .DecimalSeparator = u',',
+    .ZeroWord = u"null",
+    .GroupWord = u",",
+    .MinusWord = u"minus",
+    .AndWord = u" og ",
+    .ThousandMillionFlag = false,
+    .Units = &Units,
+    .Hundreds = &Hundreds,
+    .HundredsFollowed = &HundredsFollowed,
+    .OneScale = &OneScale,
+    .Scales = &Scales,
+};

@@ -76,7 +76,33 @@ constexpr TUnitsTable PtUnits = UnitsFromParts(Ones, PtTeens, Tens, TensJoinedWi
 constexpr THundredsTable HundredsFollowed = WithCell(HundredsFollowedBy(Hundreds, u" e"), 1, 0, u" cento e");
 } // namespace
 
-extern const TLanguageData PortugueseBrWords = {17, u'.', u',', u"zero", u",", u"menos", u" e ", false, &BrUnits,
-                                                &Hundreds, &HundredsFollowed, &BrOneScale, &BrScales};
-extern const TLanguageData PortuguesePtWords = {18, u'.', u',', u"zero", u",", u"menos", u" e ", true, &PtUnits,
-                                                &Hundreds, &HundredsFollowed, &PtOneScale, &PtScales};
+extern const TLanguageData PortugueseBrWords = {
+    .LanguageIndex = Language::PortugueseBr,
+    .ThousandSeparator = u'.',
+    .DecimalSeparator = u',',
+    .ZeroWord = u"zero",
+    .GroupWord = u",",
+    .MinusWord = u"menos",
+    .AndWord = u" e ",
+    .ThousandMillionFlag = false,
+    .Units = &BrUnits,
+    .Hundreds = &Hundreds,
+    .HundredsFollowed = &HundredsFollowed,
+    .OneScale = &BrOneScale,
+    .Scales = &BrScales,
+};
+extern const TLanguageData PortuguesePtWords = {
+    .LanguageIndex = Language::PortuguesePt,
+    .ThousandSeparator = u'.',
+    .DecimalSeparator = u',',
+    .ZeroWord = u"zero",
+    .GroupWord = u",",
+    .MinusWord = u"menos",
+    .AndWord = u" e ",
+    .ThousandMillionFlag = true,
+    .Units = &PtUnits,
+    .Hundreds = &Hundreds,
+    .HundredsFollowed = &HundredsFollowed,
+    .OneScale = &PtOneScale,
+    .Scales = &PtScales,
+};

@@ -71,4 +71,17 @@ constexpr TScalesTable Scales{};
 } // namespace
 
 extern const TLanguageData RussianWords = {
-    19, u' ', u',', u"ноль", u"", u"Минус", u" и ", false, &Units, &Hundreds, &Hundreds, &OneScale, &Scales};
+    .LanguageIndex = Language::Russian,
+    .ThousandSeparator = u' ',
+    .DecimalSeparator = u',',
+    .ZeroWord = u"ноль",
+    .GroupWord = u"",
+    .MinusWord = u"Минус",
+    .AndWord = u" и ",
+    .ThousandMillionFlag = false,
+    .Units = &Units,
+    .Hundreds = &Hundreds,
+    .HundredsFollowed = &Hundreds,
+    .OneScale = &OneScale,
+    .Scales = &Scales,
+};

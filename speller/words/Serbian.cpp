@@ -64,4 +64,17 @@ constexpr TUnitsTable Units = UnitsFromParts(Ones, Teens, Tens, TensAndUnit);
 } // namespace
 
 extern const TLanguageData SerbianWords = {
-    20, u'.', u',', u"нула", u"", u"Минус", u" и ", false, &Units, &Hundreds, &Hundreds, &OneScale, &Scales};
+    .LanguageIndex = Language::Serbian,
+    .ThousandSeparator = u'.',
+    .DecimalSeparator = u',',
+    .ZeroWord = u"нула",
+    .GroupWord = u"",
+    .MinusWord = u"Минус",
+    .AndWord = u" и ",
+    .ThousandMillionFlag = false,
+    .Units = &Units,
+    .Hundreds = &Hundreds,
+    .HundredsFollowed = &Hundreds,
+    .OneScale = &OneScale,
+    .Scales = &Scales,
+};

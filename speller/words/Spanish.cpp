@@ -74,4 +74,17 @@ constexpr THundredsTable HundredsFollowed = WithCell(Hundreds, 1, 0, u" ciento")
 } // namespace
 
 extern const TLanguageData SpanishWords = {
-    21, u' ', u',', u"cero", u"", u"menos", u", con ", true, &Units, &Hundreds, &HundredsFollowed, &OneScale, &Scales};
+    .LanguageIndex = Language::Spanish,
+    .ThousandSeparator = u' ',
+    .DecimalSeparator = u',',
+    .ZeroWord = u"cero",
+    .GroupWord = u"",
+    .MinusWord = u"menos",
+    .AndWord = u", con ",
+    .ThousandMillionFlag = true,
+    .Units = &Units,
+    .Hundreds = &Hundreds,
+    .HundredsFollowed = &HundredsFollowed,
+    .OneScale = &OneScale,
+    .Scales = &Scales,
+};

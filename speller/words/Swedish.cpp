@@ -37,4 +37,17 @@ constexpr THundredsTable HundredsFollowed = HundredsFollowedBy(Hundreds, u" och"
 } // namespace
 
 extern const TLanguageData SwedishWords = {
-    22, u'.', u',', u"noll", u",", u"minos", u" och ", false, &Units, &Hundreds, &HundredsFollowed, &OneScale, &Scales};
+    .LanguageIndex = Language::Swedish,
+    .ThousandSeparator = u'.',
+    .DecimalSeparator = u',',
+    .ZeroWord = u"noll",
+    .GroupWord = u",",
+    .MinusWord = u"minos",
+    .AndWord = u" och ",
+    .ThousandMillionFlag = false,
+    .Units = &Units,
+    .Hundreds = &Hundreds,
+    .HundredsFollowed = &HundredsFollowed,
+    .OneScale = &OneScale,
+    .Scales = &Scales,
+};

@@ -1,6 +1,7 @@
 // The built-in, read-only words of one language, as the record's constructor receives them.
 #pragma once
 
+#include "LanguageIndex.h"
 #include "WordCell.h"
 
 #include <string_view>
@@ -28,7 +29,7 @@ extern const TLanguageData CatalanWords, ChineseWords, CzechWords, DanishWords, 
     ItalianWords, JapaneseRomajiWords, JapaneseKanjiWords, NorwegianWords, PortugueseBrWords, PortuguesePtWords,
     RussianWords, SerbianWords, SpanishWords, SwedishWords;
 
-constexpr int LanguageCount = 23;
+constexpr int LanguageCount = Language::Count;
 
 // The data of language Index (0 to 22), nullptr for any other index.
 const TLanguageData* LanguageData(int Index);

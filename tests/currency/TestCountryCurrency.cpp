@@ -1,6 +1,7 @@
 // The currency record: built from a country index, empty for an index outside the list.
 #include "CountryCurrency.h"
 #include "PrintTo.h"
+#include "TestSpeller.h"
 
 #include <gtest/gtest.h>
 
@@ -49,15 +50,12 @@ TEST(CountryCurrencyTest, IndexOutsideTheListGivesEmptyTexts)
     }
 }
 
-TEST(CountryCurrencyTest, FillWithItsOwnMembersKeepsThem)
+TEST(CountryCurrencyTest, FillReplacesTheWordsAnAmountIsSpelledWith)
 {
-    TCountryCurrency Record(75);
-    Record.Fill(Record.CountryIndex, Record.LanguageIndex, Record.ThousandSeparator, Record.DecimalSeparator,
-                Record.Symbol, Record.UnitSingular, Record.UnitPlural, Record.Conjunction, Record.UnitGender,
-                Record.SubunitSingular, Record.SubunitPlural, Record.SubunitsPerUnit, Record.SubunitGender);
-    EXPECT_EQ(Record.Symbol, u"RUB");
-    EXPECT_EQ(Record.UnitPlural, u" рубле\u0301й");
-    EXPECT_EQ(Record.SubunitPlural, u" копеек");
-    EXPECT_EQ(Record.Conjunction, u" ");
+    TTestSpeller Speller(TTestSpeller::TCountry{96}, u',', u'.'); // United States
+    TCountryCurrency& Record = *Speller.Currency;
+    Record.Fill(Record.CountryIndex, Record.LanguageIndex, u'.', u',', u"X", u" crown", u" crowns", u" ",
+                Record.UnitGender, u" penny", u" pence", 100, Record.SubunitGender);
+    EXPECT_EQ(Speller.SpellAmount(u"2,000.01"), UnicodeString(u"2.000,01\r\ntwo thousand crowns and one penny"));
 }
 } // namespace

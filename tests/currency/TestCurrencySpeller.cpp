@@ -1,6 +1,7 @@
 // Money amounts: the echo in the country's format, the words with unit and subunit names,
 // the refused amounts, the status note and the gender the speller leaves behind.
-#include "CurrencyTestSpeller.h"
+#include "PrintTo.h"
+#include "TestSpeller.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,8 @@ class SpellAmountTest : public ::testing::TestWithParam<TAmountCase>
 TEST_P(SpellAmountTest, EchoAndWords)
 {
     const TAmountCase& Case = GetParam();
-    TCurrencyTestSpeller Speller(Case.Country, Case.Thousand, Case.Decimal);
-    EXPECT_EQ(Speller.Spell(Case.Amount), UnicodeString(Case.Output));
+    TTestSpeller Speller(TTestSpeller::TCountry{Case.Country}, Case.Thousand, Case.Decimal);
+    EXPECT_EQ(Speller.SpellAmount(Case.Amount), UnicodeString(Case.Output));
 }
 
 const auto CaseName = [](const auto& Info) { return std::string(Info.param.Name); };
@@ -154,26 +155,26 @@ constexpr char16_t FormatNote[] = u" *** Note the differences between your input
 
 TEST(SpellAmountNoteTest, SetWhenTheCountryGroupsDigitsOtherwise)
 {
-    TCurrencyTestSpeller Speller(UnitedStates, u'.', u',');
-    Speller.Spell(u"12"); // no separator in the amount: the note is shown all the same
+    TTestSpeller Speller(TTestSpeller::TCountry{UnitedStates}, u'.', u',');
+    Speller.SpellAmount(u"12"); // no separator in the amount: the note is shown all the same
     EXPECT_EQ(Speller.Note, UnicodeString(FormatNote));
 }
 
 TEST(SpellAmountNoteTest, ClearedWhenTheSeparatorsAgree)
 {
-    TCurrencyTestSpeller Speller(UnitedStates, u',', u'.');
+    TTestSpeller Speller(TTestSpeller::TCountry{UnitedStates}, u',', u'.');
     Speller.Note = u"earlier note";
-    Speller.Spell(u"1,234.5");
+    Speller.SpellAmount(u"1,234.5");
     EXPECT_EQ(Speller.Note, UnicodeString());
 }
 
 TEST(SpellAmountNoteTest, RefusedAmountLeavesTheNote)
 {
-    TCurrencyTestSpeller Speller(UnitedStates, u'.', u',');
+    TTestSpeller Speller(TTestSpeller::TCountry{UnitedStates}, u'.', u',');
     for (const char16_t* Amount : {u"1.23", u"12abc"})
     {
         Speller.Note = u"earlier note";
-        Speller.Spell(Amount);
+        Speller.SpellAmount(Amount);
         EXPECT_EQ(Speller.Note, UnicodeString(u"earlier note")) << UnicodeString(Amount).ToUtf8();
     }
 }
@@ -181,34 +182,34 @@ TEST(SpellAmountNoteTest, RefusedAmountLeavesTheNote)
 TEST(SpellAmountNoteTest, CleaningNoteReplacesTheFormatNote)
 {
     // With a blank for thousands, 12.7 reads as a number but not as a whole number.
-    TCurrencyTestSpeller Speller(UnitedStates, u' ', u',');
-    Speller.Spell(u"12.7");
+    TTestSpeller Speller(TTestSpeller::TCountry{UnitedStates}, u' ', u',');
+    Speller.SpellAmount(u"12.7");
     EXPECT_EQ(Speller.Note, UnicodeString(u"*** Check your \"Thousand separator\""));
 }
 
 TEST(SpellAmountGenderTest, LeftAtSubunitGenderOrAtUnitGenderWhenRefused)
 {
     // Czech koruna is feminine, haléř masculine.
-    TCurrencyTestSpeller Speller(CzechRepublic, u' ', u',');
+    TTestSpeller Speller(TTestSpeller::TCountry{CzechRepublic}, u' ', u',');
     Speller.GenderIndex = 2;
-    Speller.Spell(u"1,50");
+    Speller.SpellAmount(u"1,50");
     EXPECT_EQ(Speller.GenderIndex, 1);
-    Speller.Spell(u"1 23");
+    Speller.SpellAmount(u"1 23");
     EXPECT_EQ(Speller.GenderIndex, 0);
     Speller.GenderIndex = 2;
-    Speller.Spell(u"12abc");
+    Speller.SpellAmount(u"12abc");
     EXPECT_EQ(Speller.GenderIndex, 0);
 }
 
 TEST(SpellAmountTest, RecordsWithoutDataReadSafely)
 {
     // A country list without a selection: empty names, no separators, no language words.
-    TCurrencyTestSpeller Speller(-1);
-    EXPECT_EQ(Speller.Spell(u"12,5"), UnicodeString(u"125\r\n"));
+    TTestSpeller Speller(TTestSpeller::TCountry{-1});
+    EXPECT_EQ(Speller.SpellAmount(u"12,5"), UnicodeString(u"125\r\n"));
     Speller.Currency.reset();
     Speller.Translator.reset();
-    EXPECT_EQ(Speller.Spell(u"12,5"), UnicodeString(u"125\r\n"));
-    EXPECT_EQ(Speller.Spell(u"1.23"), UnicodeString(u"1.23\r\n(Misplaced Thousand separator)"));
+    EXPECT_EQ(Speller.SpellAmount(u"12,5"), UnicodeString(u"125\r\n"));
+    EXPECT_EQ(Speller.SpellAmount(u"1.23"), UnicodeString(u"1.23\r\n(Misplaced Thousand separator)"));
 }
 
 struct TCentsCase
@@ -224,7 +225,7 @@ class ChineseCentsTest : public ::testing::TestWithParam<TCentsCase>
 
 TEST_P(ChineseCentsTest, JiaoAndFen)
 {
-    TCurrencyTestSpeller Speller(China, u',', u'.');
+    TTestSpeller Speller(TTestSpeller::TCountry{China}, u',', u'.');
     const UnicodeString Cents = GetParam().Cents;
     EXPECT_EQ(Speller.SpellChineseCents(Cents), UnicodeString(GetParam().Words));
     EXPECT_EQ(Cents, UnicodeString(GetParam().Cents));

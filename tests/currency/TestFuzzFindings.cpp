@@ -1,5 +1,6 @@
 // Amounts the fuzz targets found breaking a promise: well-formed text in, well-formed text out.
-#include "CurrencyTestSpeller.h"
+#include "PrintTo.h"
+#include "TestSpeller.h"
 #include "WellFormed.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,8 @@ class FuzzFindingTest : public ::testing::TestWithParam<TFindingCase>
 TEST_P(FuzzFindingTest, OutputStaysWellFormed)
 {
     const TFindingCase& Case = GetParam();
-    TCurrencyTestSpeller Speller(Case.Country, Case.Thousand, Case.Decimal);
-    const UnicodeString Output = Speller.Spell(Case.Amount);
+    TTestSpeller Speller(TTestSpeller::TCountry{Case.Country}, Case.Thousand, Case.Decimal);
+    const UnicodeString Output = Speller.SpellAmount(Case.Amount);
     EXPECT_TRUE(IsWellFormed(Output.View())) << ::testing::PrintToString(Output);
 }
 

@@ -3,29 +3,18 @@
 // note exactly when the two readings differ, and well-formed when it went in well-formed (with
 // separators that are whole characters).
 #include "FuzzSupport.h"
-#include "NumberSpeller.h"
+#include "TestSpeller.h"
 
 #include <memory>
 
 using namespace FuzzSupport;
 
-namespace
-{
-class TFuzzSpeller : public TNumberSpeller
-{
-public:
-    UnicodeString Note = UntouchedNote;
-
-protected:
-    void SetStatusNote(const UnicodeString& Text) override { Note = Text; }
-};
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
     TFuzzInput Input(Data, Size);
-    TFuzzSpeller Speller;
-    Speller.Translator = std::make_unique<TLanguageWords>(Input.Pick(-1, 23));
+    TTestSpeller Speller;
+    Speller.Note = UntouchedNote;
+    Speller.SetLanguage(Input.Pick(-1, 23));
     Speller.GenderIndex = Input.Pick(-1, 2);
     Speller.ThousandSeparator = Input.Separator();
     Speller.DecimalSeparator = Input.Separator();

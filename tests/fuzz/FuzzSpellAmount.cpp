@@ -4,8 +4,8 @@
 // integer part in the country's format with the fraction as typed, and the words start with the
 // integer part spelled in the unit's gender. The gender is left at the unit's or the subunit's, the
 // status note is one of the amount's own, and well-formed text stays well-formed.
-#include "CurrencySpeller.h"
 #include "FuzzSupport.h"
+#include "TestSpeller.h"
 
 #include <memory>
 #include <vector>
@@ -14,15 +14,6 @@ using namespace FuzzSupport;
 
 namespace
 {
-class TFuzzSpeller : public TCurrencySpeller
-{
-public:
-    UnicodeString Note = UntouchedNote;
-
-protected:
-    void SetStatusNote(const UnicodeString& Text) override { Note = Text; }
-};
-
 std::u16string Without(std::u16string_view Text, char16_t Unwanted)
 {
     std::u16string Out;
@@ -44,10 +35,9 @@ bool SeparatorsPlaced(std::u16string_view Whole, char16_t Separator)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
     TFuzzInput Input(Data, Size);
-    TFuzzSpeller Speller;
-    Speller.Currency = std::make_unique<TCountryCurrency>(Input.Pick(-1, 100));
+    TTestSpeller Speller(TTestSpeller::TCountry{Input.Pick(-1, 100)});
+    Speller.Note = UntouchedNote;
     const TCountryCurrency& Country = *Speller.Currency;
-    Speller.Translator = std::make_unique<TLanguageWords>(Country.LanguageIndex);
     Speller.GenderIndex = Input.Pick(-1, 2);
     const char16_t Thousand = Speller.ThousandSeparator = Input.Separator();
     const char16_t Decimal = Speller.DecimalSeparator = Input.Separator();
@@ -108,11 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         Break = Output.Data().find(u"\r\n", Break + 1);
     FUZZ_REQUIRE(Break != std::u16string::npos);
 
-    TFuzzSpeller Integer;
-    Integer.Translator = std::make_unique<TLanguageWords>(Country.LanguageIndex);
-    Integer.GenderIndex = Country.UnitGender;
-    Integer.ThousandSeparator = Thousand;
-    Integer.DecimalSeparator = Decimal;
+    TTestSpeller Integer(Country.LanguageIndex, Country.UnitGender, Thousand, Decimal);
     UnicodeString IntegerText(Cleaned.Text);
     const std::u16string IntegerWords = Integer.SpellNumber(IntegerText).Data();
     FUZZ_REQUIRE(Output.Data().compare(Break + 2, IntegerWords.size(), IntegerWords) == 0);

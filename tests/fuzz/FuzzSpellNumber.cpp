@@ -4,7 +4,7 @@
 // alone, within the cells: no NUL, bounded length, well-formed UTF-16, the minus word in front of
 // the words of the magnitude, and the gender ignored where the language has none.
 #include "FuzzSupport.h"
-#include "NumberSpeller.h"
+#include "TestSpeller.h"
 
 #include <memory>
 
@@ -12,37 +12,14 @@ using namespace FuzzSupport;
 
 namespace
 {
-constexpr int Chinese = 1, Hindi = 11, JapaneseRomaji = 14, JapaneseKanji = 15;
 constexpr std::int64_t SpellLimit = 1'000'000'000'000'000;
 // Five groups of three cells, a minus word and Russian's extra "one" stay far below this.
 constexpr int LongestWords = 1024;
 
-class TFuzzSpeller : public TNumberSpeller
-{
-public:
-    TFuzzSpeller(int Language, int Gender, char16_t Thousand = u',', char16_t Decimal = u'.')
-    {
-        Translator = std::make_unique<TLanguageWords>(Language);
-        GenderIndex = Gender;
-        ThousandSeparator = Thousand;
-        DecimalSeparator = Decimal;
-    }
-
-    UnicodeString Spell(std::u16string_view Number)
-    {
-        UnicodeString Text(Number);
-        return SpellNumber(Text);
-    }
-
-    UnicodeString Note = UntouchedNote;
-
-protected:
-    void SetStatusNote(const UnicodeString& Text) override { Note = Text; }
-};
-
 bool SpelledByGroupsOfThree(int Language)
 {
-    return Language != Chinese && Language != Hindi && Language != JapaneseRomaji && Language != JapaneseKanji;
+    return Language != Language::Chinese && Language != Language::Hindi && Language != Language::JapaneseRomaji &&
+           Language != Language::JapaneseKanji;
 }
 } // namespace
 
@@ -53,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const int Gender = Input.Pick(-1, 2);
     const char16_t Thousand = Input.Separator();
     const char16_t Decimal = Input.Separator();
-    TFuzzSpeller Speller(Language, Gender, Thousand, Decimal);
+    TTestSpeller Speller(Language, Gender, Thousand, Decimal);
+    Speller.Note = UntouchedNote;
     UnicodeString Text = Input.Text();
     const UnicodeString Before = Text;
 
@@ -86,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     }
 
     // The words depend on the value alone, however it was written.
-    TFuzzSpeller Plain(Language, Gender);
+    TTestSpeller Plain(Language, Gender);
     FUZZ_REQUIRE(Plain.Spell(DecimalText(Value)) == Words);
 
     const bool ValidLanguage = Language >= 0 && Language <= 22;
@@ -102,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     else
     {
         // These languages have no gender.
-        TFuzzSpeller Feminine(Language, 0);
+        TTestSpeller Feminine(Language, Gender::Feminine);
         FUZZ_REQUIRE(Feminine.Spell(DecimalText(Value)) == Words);
     }
 

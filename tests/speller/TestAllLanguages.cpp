@@ -1,4 +1,5 @@
 // Checks over the word tables of all 23 languages at once.
+#include "PrintTo.h"
 #include "TestSpeller.h"
 #include "WordData.h"
 

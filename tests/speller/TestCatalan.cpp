@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr int Catalan = 0;
+constexpr int Catalan = Language::Catalan;
 
 using CatalanSpellTest = TSpellingTest<TSpellingCase>;
 

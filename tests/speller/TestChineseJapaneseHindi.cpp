@@ -4,7 +4,8 @@
 
 namespace
 {
-constexpr int Chinese = 1, Hindi = 11, Romaji = 14, Kanji = 15;
+constexpr int Chinese = Language::Chinese, Hindi = Language::Hindi, Romaji = Language::JapaneseRomaji,
+              Kanji = Language::JapaneseKanji;
 
 struct TCjkCase
 {
@@ -32,26 +33,26 @@ TEST_P(ChineseJapaneseTest, SpellsInEveryGender)
 }
 
 constexpr TCjkCase CjkCases[] = {
-    {u"10", u"壹拾", u"拾", u"zyuu", "N10"},
-    {u"11", u"壹拾壹", u"拾壱", u"zyuu iti", "N11"},
-    {u"101", u"壹佰零壹", u"百壱", u"hyaku iti", "N101"},
-    {u"110", u"壹佰壹拾", u"百拾", u"hyaku zyuu", "N110"},
-    {u"1000", u"壹仟", u"千", u"sen", "N1000"},
-    {u"1010", u"壹仟零壹拾", u"千拾", u"sen zyuu", "N1010"},
-    {u"2000", u"貳仟", u"弐千", u"ni sen", "N2000"},
-    {u"2005", u"貳仟零伍", u"弐千五", u"ni sen go", "N2005"},
-    {u"2500", u"貳仟伍佰", u"弐千五百", u"ni sen go hyaku", "N2500"},
-    {u"3050", u"叄仟零伍拾", u"参千五拾", u"san sen go zyuu", "N3050"},
-    {u"10000", u"壹万", u"壱万", u"iti man", "N10000"},
-    {u"10001", u"壹万零壹", u"壱万壱", u"iti man iti", "N10001"},
-    {u"11000", u"壹万壹仟", u"壱万千", u"iti man sen", "N11000"},
-    {u"100200", u"壹拾万零貳佰", u"拾万弐百", u"zyuu man ni hyaku", "N100200"},
-    {u"20000005", u"貳仟万零伍", u"弐千万五", u"ni sen man go", "N20000005"},
-    {u"100000002", u"壹億貳", u"壱億弐", u"iti oku ni", "N100000002"},
-    {u"1000500000000", u"壹兆伍億", u"壱兆五億", u"iti chou go oku", "N1000500000000"},
-    {u"-2000", u"負貳仟", u"マイナス弐千", u"mainasu ni sen", "Minus2000"},
-    {u"123456789012345", u"壹佰貳拾叄兆肆仟伍佰陸拾柒億捌仟玖佰零壹万貳仟叄佰肆拾伍", u"百弐拾参兆四千五百六拾七億八千九百壱万弐千参百四拾五", u"hyaku ni zyuu san chou yon sen go hyaku roku zyuu nana oku hati sen kyuu hyaku iti man ni sen san byaku yon zyuu go", "N123456789012345"},
-    {u"1000000000000", u"壹兆", u"壱兆", u"iti chou", "N10e12_ZeroGroupsVanish"},
+    {u"10", u"壹拾", u"拾", u"zyuu", "TenSaysItsDigitInChinese"},
+    {u"11", u"壹拾壹", u"拾壱", u"zyuu iti", "TenAndOne"},
+    {u"101", u"壹佰零壹", u"百壱", u"hyaku iti", "InnerZeroTensInChinese"},
+    {u"110", u"壹佰壹拾", u"百拾", u"hyaku zyuu", "HundredAndTen"},
+    {u"1000", u"壹仟", u"千", u"sen", "ThousandDigitOneSpokenOnlyInChinese"},
+    {u"1010", u"壹仟零壹拾", u"千拾", u"sen zyuu", "ZeroHundredsBeforeTens"},
+    {u"2000", u"貳仟", u"弐千", u"ni sen", "DoubledAndTrailingZerosGo"},
+    {u"2005", u"貳仟零伍", u"弐千五", u"ni sen go", "OneZeroForTwoZeroDigits"},
+    {u"2500", u"貳仟伍佰", u"弐千五百", u"ni sen go hyaku", "ThousandsAndHundreds"},
+    {u"3050", u"叄仟零伍拾", u"参千五拾", u"san sen go zyuu", "ZeroHundredsThenTens"},
+    {u"10000", u"壹万", u"壱万", u"iti man", "GroupOfOneAboveTheLast"},
+    {u"10001", u"壹万零壹", u"壱万壱", u"iti man iti", "ZeroAfterNonZeroManGroup"},
+    {u"11000", u"壹万壹仟", u"壱万千", u"iti man sen", "ThousandOfAHigherGroup"},
+    {u"100200", u"壹拾万零貳佰", u"拾万弐百", u"zyuu man ni hyaku", "TensOfMan"},
+    {u"20000005", u"貳仟万零伍", u"弐千万五", u"ni sen man go", "ThousandsOfManThenUnits"},
+    {u"100000002", u"壹億貳", u"壱億弐", u"iti oku ni", "NoZeroAfterAZeroManGroup"},
+    {u"1000500000000", u"壹兆伍億", u"壱兆五億", u"iti chou go oku", "OkuGroupNeverStartsWithZero"},
+    {u"-2000", u"負貳仟", u"マイナス弐千", u"mainasu ni sen", "MinusWordKeptUntrimmed"},
+    {u"123456789012345", u"壹佰貳拾叄兆肆仟伍佰陸拾柒億捌仟玖佰零壹万貳仟叄佰肆拾伍", u"百弐拾参兆四千五百六拾七億八千九百壱万弐千参百四拾五", u"hyaku ni zyuu san chou yon sen go hyaku roku zyuu nana oku hati sen kyuu hyaku iti man ni sen san byaku yon zyuu go", "EveryGroupFull"},
+    {u"1000000000000", u"壹兆", u"壱兆", u"iti chou", "ZeroGroupsVanishWithTheirScaleWords"},
     {u"999999999999999", u"玖佰玖拾玖兆玖仟玖佰玖拾玖億玖仟玖佰玖拾玖万玖仟玖佰玖拾玖",
      u"九百九拾九兆九千九百九拾九億九千九百九拾九万九千九百九拾九",
      u"kyuu hyaku kyuu zyuu kyuu chou kyuu sen kyuu hyaku kyuu zyuu kyuu oku kyuu sen kyuu hyaku kyuu zyuu kyuu "
@@ -86,20 +87,20 @@ TEST_P(HindiTest, SpellsInEveryGender)
 }
 
 constexpr TEveryGenderCase HindiCases[] = {
-    {"N5", u"5", u"पांच"},
-    {"N100", u"100", u"सौ"},
-    {"N101", u"101", u"एक सौ एक"},
-    {"N1000", u"1000", u"एक हज़ार"},
-    {"N100000", u"100000", u"एक लाख"},
-    {"N123456", u"123456", u"एक लाख तेईस हज़ार चार सौ छप्पन"},
-    {"N10000000", u"10000000", u"एक करोड"},
-    {"N1000000000", u"1000000000", u"एक अरब"},
-    {"N100000000000", u"100000000000", u"एक खरब"},
-    {"N10000000000000", u"10000000000000", u"एक नील"},
-    {"N123456789012345", u"123456789012345",
+    {"Unit", u"5", u"पांच"},
+    {"ExactHundred", u"100", u"सौ"},
+    {"HundredFollowedByMore", u"101", u"एक सौ एक"},
+    {"HazarCountOfOne", u"1000", u"एक हज़ार"},
+    {"LakhCountOfOne", u"100000", u"एक लाख"},
+    {"LakhsAndThousands", u"123456", u"एक लाख तेईस हज़ार चार सौ छप्पन"},
+    {"Crore", u"10000000", u"एक करोड"},
+    {"Arab", u"1000000000", u"एक अरब"},
+    {"Kharab", u"100000000000", u"एक खरब"},
+    {"Neel", u"10000000000000", u"एक नील"},
+    {"EveryPairFull", u"123456789012345",
      u"बारह नील चौंतीस खरब छप्पन अरब अठहत्तर करोड नब्बे लाख बारह हज़ार तीन सौ पैंतालीस"},
-    {"Minus123", u"-123", u"घटाना एक सौ तेईस"},
-    {"Minus12345678901234", u"-12345678901234",
+    {"MinusWordThenHundreds", u"-123", u"घटाना एक सौ तेईस"},
+    {"MinusWordBeforeTheHighestScale", u"-12345678901234",
      u"घटाना एक नील तेईस खरब पैंतालीस अरब सड़सठ करोड नवासी लाख एक हज़ार दो सौ चौंतीस"},
     {"ZeroPairsWriteNothing", u"10000001", u"एक करोड एक"},
     {"Largest", u"999999999999999",

@@ -1,4 +1,5 @@
 // Cleaning of number text and the general speller's answers to odd input.
+#include "PrintTo.h"
 #include "TestSpeller.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ class CleanNumberTest : public ::testing::TestWithParam<TCleanCase>
 TEST_P(CleanNumberTest, CleansInPlace)
 {
     const auto& Case = GetParam();
-    TTestSpeller Speller(6, 1, Case.Thousand, Case.Decimal);
+    TTestSpeller Speller(Language::EnglishUS, Gender::Masculine, Case.Thousand, Case.Decimal);
     UnicodeString Text(Case.Text);
     const UnicodeString& Result = Speller.CleanNumber(Text);
     EXPECT_EQ(&Result, &Text);
@@ -63,7 +64,7 @@ TEST(CleanNumberTest, NeverClearsTheNote)
 
 TEST(SpellNumberTest, SpellsTheWholePartOfAFraction)
 {
-    TTestSpeller Speller(6, 1, u',', u'.');
+    TTestSpeller Speller(Language::EnglishUS, Gender::Masculine, u',', u'.');
     EXPECT_EQ(Speller.Spell(u"12.7"), UnicodeString(u"twelve"));
     EXPECT_EQ(Speller.Note, ThousandNote);
     EXPECT_EQ(Speller.Spell(u"-12.7"), UnicodeString(u"minus twelve"));
@@ -72,7 +73,7 @@ TEST(SpellNumberTest, SpellsTheWholePartOfAFraction)
 
 TEST(SpellNumberTest, LeavesTheCleanedTextWithTheCaller)
 {
-    TTestSpeller Speller(6, 1, u',', u'.');
+    TTestSpeller Speller(Language::EnglishUS, Gender::Masculine, u',', u'.');
     UnicodeString Text(u" 1,234 ");
     EXPECT_EQ(Speller.SpellNumber(Text), UnicodeString(u"one thousand two hundred thirty-four"));
     EXPECT_EQ(Text, UnicodeString(u"1234"));
@@ -80,7 +81,7 @@ TEST(SpellNumberTest, LeavesTheCleanedTextWithTheCaller)
 
 TEST(SpellNumberTest, InvalidNoteQuotesFromTheStoppingCharacter)
 {
-    TTestSpeller Speller(6, 1, u'.', u',');
+    TTestSpeller Speller(Language::EnglishUS, Gender::Masculine, u'.', u',');
     EXPECT_EQ(Speller.Spell(u"1,5"), UnicodeString(u"(\"\",5\"\" is not a valid number)\r\n"));
     EXPECT_EQ(Speller.Spell(u"inf"), UnicodeString(u"(\"\"inf\"\" is not a valid number)\r\n"));
 }
@@ -99,14 +100,14 @@ TEST(SpellNumberTest, LanguageWithoutWordsSpellsNothingAndReadsNoCellOutside)
 
 TEST(SpellNumberTest, NoGenderSelectedReadsTheFirstColumn)
 {
-    TTestSpeller Speller(6, -1);
+    TTestSpeller Speller(Language::EnglishUS, -1);
     EXPECT_EQ(Speller.Spell(u"21"), UnicodeString(u"twenty-one"));
     EXPECT_EQ(Speller.SpellGroup(101, -1), UnicodeString(u" one hundred one"));
 }
 
 TEST(GroupWordsTest, GroupAndScaleWordsAsTheyStand)
 {
-    TTestSpeller Speller(5, 1);
+    TTestSpeller Speller(Language::EnglishGB, Gender::Masculine);
     EXPECT_EQ(Speller.SpellGroup(0, 2), UnicodeString());
     EXPECT_EQ(Speller.SpellGroup(100, 0), UnicodeString(u" one hundred"));
     EXPECT_EQ(Speller.SpellGroup(101, 0), UnicodeString(u" one hundred and one"));

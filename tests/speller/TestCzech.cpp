@@ -2,7 +2,7 @@
 
 namespace
 {
-constexpr int Czech = 2;
+constexpr int Czech = Language::Czech;
 
 using CzechSpelling = TSpellingTest<TSpellingCase>;
 
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(ThousandMillions, CzechSpelling, testing::Values(
 
 using CzechUnitsCells = TUnitsCellTest;
 
-TEST_P(CzechUnitsCells, FollowTheCompoundRule)
+TEST_P(CzechUnitsCells, HoldTheQuotedWords)
 {
     ExpectCell(Czech);
 }

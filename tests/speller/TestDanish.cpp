@@ -3,7 +3,7 @@
 
 namespace
 {
-constexpr int Danish = 3;
+constexpr int Danish = Language::Danish;
 
 using DanishSpellTest = TSpellingTest<TEveryGenderCase>;
 

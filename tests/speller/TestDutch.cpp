@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr int Dutch = 4;
+constexpr int Dutch = Language::Dutch;
 
 using DutchSpellTest = TSpellingTest<TSpellingCase>;
 

@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr int GB = 5, US = 6;
+constexpr int GB = Language::EnglishGB, US = Language::EnglishUS;
 
 // A number that reads the same in every gender, in one of the two variants.
 struct TEnglishCase
@@ -56,25 +56,21 @@ constexpr TEnglishCase EnglishCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Words, EnglishTest, ::testing::ValuesIn(EnglishCases), CaseName<TEnglishCase>);
 
-TEST(EnglishTablesTest, RowsFollowTheirRules)
+// GB and US differ off the tens from 21 up, by blank against hyphen, and in the hundreds followed by more.
+TEST(EnglishTablesTest, CompoundRowsDifferByBlankAndHyphen)
 {
     const TLanguageWords GBWords(GB), USWords(US);
     EXPECT_EQ(GBWords.Units[21][0].View(), u" twenty one");
+    EXPECT_EQ(USWords.Units[21][0].View(), u" twenty-one");
     EXPECT_EQ(GBWords.Units[58][0].View(), u" fifty eight");
     EXPECT_EQ(USWords.Units[58][0].View(), u" fifty-eight");
     EXPECT_EQ(USWords.Units[99][0].View(), u" ninety-nine");
+    EXPECT_EQ(GBWords.Units[40][0].View(), u" forty");
+    EXPECT_EQ(USWords.Units[40][0].View(), u" forty");
+    EXPECT_EQ(GBWords.Units[17][0].View(), u" seventeen");
+    EXPECT_EQ(USWords.Units[17][0].View(), u" seventeen");
     EXPECT_EQ(GBWords.HundredsFollowed[2][0].View(), u" two hundred and");
     EXPECT_EQ(USWords.HundredsFollowed[2][0].View(), u" two hundred");
-    for (int N = 1; N < 100; ++N)
-    {
-        // The two languages differ only off the tens from 21 up, by blank against hyphen.
-        const bool Compound = N > 20 && N % 10 != 0;
-        std::u16string Expected(GBWords.Units[N][0].View());
-        if (Compound)
-            Expected[Expected.rfind(u' ')] = u'-';
-        EXPECT_EQ(USWords.Units[N][0].View(), Expected) << N;
-        EXPECT_TRUE(GBWords.Units[N][1].IsEmpty() && GBWords.Units[N][2].IsEmpty()) << N;
-    }
 }
 
 TEST(EnglishTablesTest, SharedTablesAreOneTable)

@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr int Esperanto = 7;
+constexpr int Esperanto = Language::Esperanto;
 
 using EsperantoSpell = TSpellingTest<TCaseInGender>;
 
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EsperantoSpell, InEveryGender(SpellCases), CaseA
 
 using EsperantoUnitsRow = TUnitsCellTest;
 
-TEST_P(EsperantoUnitsRow, MatchesRule)
+TEST_P(EsperantoUnitsRow, HoldsTheQuotedWord)
 {
     ExpectCell(Esperanto);
 }

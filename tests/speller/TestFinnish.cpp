@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr int Finnish = 8;
+constexpr int Finnish = Language::Finnish;
 
 using FinnishSpell = TSpellingTest<TCaseInGender>;
 
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FinnishSpell, InEveryGender(SpellCases), CaseAnd
 
 using FinnishUnitsRow = TUnitsCellTest;
 
-TEST_P(FinnishUnitsRow, MatchesRule)
+TEST_P(FinnishUnitsRow, HoldsTheQuotedWord)
 {
     ExpectCell(Finnish);
 }

@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr int French = 9;
+constexpr int French = Language::French;
 
 using FrenchSpellTest = TSpellingTest<TEveryGenderCase>;
 

@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr int German = 10;
+constexpr int German = Language::German;
 
 using GermanSpellTest = TSpellingTest<TSpellingCase>;
 

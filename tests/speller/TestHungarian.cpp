@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr int Hungarian = 12;
+constexpr int Hungarian = Language::Hungarian;
 
 using HungarianSpell = TSpellingTest<TCaseInGender>;
 
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HungarianSpell, InEveryGender(SpellCases), CaseA
 
 using HungarianUnitsRow = TUnitsCellTest;
 
-TEST_P(HungarianUnitsRow, MatchesRule)
+TEST_P(HungarianUnitsRow, HoldsTheQuotedWord)
 {
     ExpectCell(Hungarian);
 }

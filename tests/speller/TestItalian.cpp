@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr int Italian = 13;
+constexpr int Italian = Language::Italian;
 
 using ItalianSpellTest = TSpellingTest<TSpellingCase>;
 

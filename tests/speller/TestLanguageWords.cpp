@@ -1,9 +1,13 @@
 // The language record: construction, the registry and the gender fallback.
 #include "LanguageWords.h"
 #include "PrintTo.h"
+#include "TestSpeller.h"
 #include "WordData.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
 
 TEST(LanguageWordsTest, RegistryIsInLanguageIndexOrder)
 {
@@ -107,4 +111,44 @@ TEST(LanguageWordsTest, FillCopiesEveryCellUpToItsNul)
     EXPECT_EQ(Words.HundredsFollowed[9][0].View(), u" nine");
     EXPECT_EQ(Words.Scales[4].View(), u" x");
     EXPECT_TRUE(Words.ThousandMillionFlag);
+}
+
+// The group words a speller has once read are derived from the tables: a Fill must not leave the
+// old ones behind, nor may a copy of the record share them.
+TEST(LanguageWordsTest, FillReplacesTheGroupWordsAlreadyRead)
+{
+    TTestSpeller Speller(Language::EnglishUS, Gender::Masculine);
+    ASSERT_EQ(Speller.Spell(u"2002"), UnicodeString(u"two thousand two"));
+    TUnitsTable Units;
+    Units.Cells[2][0] = u" deux";
+    TScalesTable Scales;
+    Scales.Cells[1] = u" mille";
+    Speller.Translator->Fill(Language::French, u' ', u',', u"z\u00E9ro", u"", u"moins", u" et ", false, Units,
+                             THundredsTable{}, THundredsTable{}, TOneScaleTable{}, Scales);
+    EXPECT_EQ(Speller.Spell(u"2002"), UnicodeString(u"deux mille deux"));
+
+    const TLanguageWords Copy = *Speller.Translator;
+    Speller.Translator->Fill(Language::EnglishUS, u',', u'.', u"zero", u"", u"minus", u" and ", false, TUnitsTable{},
+                             THundredsTable{}, THundredsTable{}, TOneScaleTable{}, TScalesTable{});
+    EXPECT_EQ(Copy.GroupWords(Gender::Masculine)[2], u" deux");
+    EXPECT_EQ(Speller.Translator->GroupWords(Gender::Masculine)[2], u"");
+}
+
+// The minus word is the one text of a record with no bound on its length: however long, it is
+// written whole, in every kind of speller.
+TEST(LanguageWordsTest, AMinusWordOfAnyLengthIsWrittenWhole)
+{
+    // No two equal characters side by side, which the Chinese speller would take for a doubled zero.
+    std::u16string Long;
+    for (int I = 0; I < 2500; ++I)
+        Long += u"mn";
+    for (const auto& [Index, Number, Words] :
+         {std::tuple{Language::EnglishUS, u"-5", std::u16string(u" five")},
+          std::tuple{Language::Chinese, u"-2005", std::u16string(u"貳仟零伍")},
+          std::tuple{Language::Hindi, u"-101", std::u16string(u" एक सौ एक")}})
+    {
+        TTestSpeller Speller(Index, Gender::Masculine);
+        Speller.Translator->MinusWord = Long;
+        EXPECT_EQ(Speller.Spell(Number).Data(), Long + Words) << Index;
+    }
 }

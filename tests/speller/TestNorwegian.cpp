@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr int Norwegian = 16;
+constexpr int Norwegian = Language::Norwegian;
 
 using NorwegianSpellTest = TSpellingTest<TEveryGenderCase>;
 

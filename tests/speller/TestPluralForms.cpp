@@ -1,4 +1,5 @@
 // Czech and Russian forms after a count: one, few, many.
+#include "PrintTo.h"
 #include "TestSpeller.h"
 
 #include <gtest/gtest.h>

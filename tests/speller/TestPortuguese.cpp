@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr int Br = 17, Pt = 18;
+constexpr int Br = Language::PortugueseBr, Pt = Language::PortuguesePt;
 
 // A number spelled in one gender by one of the two variants.
 struct TPortugueseCase

@@ -3,7 +3,7 @@
 
 namespace
 {
-constexpr int Russian = 19;
+constexpr int Russian = Language::Russian;
 
 using RussianSpelling = TSpellingTest<TSpellingCase>;
 
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, RussianSpelling, testing::Values(
 
 using RussianUnitsCells = TUnitsCellTest;
 
-TEST_P(RussianUnitsCells, FollowTheCompoundRule)
+TEST_P(RussianUnitsCells, HoldTheQuotedWords)
 {
     ExpectCell(Russian);
 }

@@ -2,7 +2,7 @@
 
 namespace
 {
-constexpr int Serbian = 20;
+constexpr int Serbian = Language::Serbian;
 
 using SerbianSpelling = TSpellingTest<TSpellingCase>;
 
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, SerbianSpelling, testing::Values(
 
 using SerbianUnitsCells = TUnitsCellTest;
 
-TEST_P(SerbianUnitsCells, FollowTheCompoundRule)
+TEST_P(SerbianUnitsCells, HoldTheQuotedWords)
 {
     ExpectCell(Serbian);
 }

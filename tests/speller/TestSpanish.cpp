@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr int Spanish = 21;
+constexpr int Spanish = Language::Spanish;
 
 using SpanishSpellTest = TSpellingTest<TSpellingCase>;
 

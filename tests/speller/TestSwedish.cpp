@@ -3,7 +3,7 @@
 
 namespace
 {
-constexpr int Swedish = 22;
+constexpr int Swedish = Language::Swedish;
 
 using SwedishSpellTest = TSpellingTest<TEveryGenderCase>;
 

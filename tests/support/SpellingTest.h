@@ -2,6 +2,7 @@
 // that spells a row through TTestSpeller, and the checks every table of a language takes alike.
 #pragma once
 
+#include "PrintTo.h"
 #include "TestSpeller.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-constexpr int Feminine = 0, Masculine = 1, Neuter = 2;
+constexpr int Feminine = Gender::Feminine, Masculine = Gender::Masculine, Neuter = Gender::Neuter;
 
 // A number spelled in one gender.
 struct TSpellingCase

@@ -1,25 +1,58 @@
-// A number speller outside any window: the status note is kept in a string.
+// The speller outside any window that the tests, the fuzz targets and the benchmarks use: the
+// status note is kept in a string.
 #pragma once
 
-#include "NumberSpeller.h"
-#include "PrintTo.h"
+#include "CurrencySpeller.h"
+#include "LanguageIndex.h"
 
 #include <memory>
+#include <string_view>
 
-class TTestSpeller : public TNumberSpeller
+class TTestSpeller : public TCurrencySpeller
 {
 public:
-    explicit TTestSpeller(int Language = 6, int Gender = 1, char16_t Thousand = u',', char16_t Decimal = u'.')
+    // A country given by its index, to build the speller as the Currency page has it.
+    struct TCountry
     {
-        Translator = std::make_unique<TLanguageWords>(Language);
+        int Index;
+    };
+
+    // A language's words in one gender, with the user's separators.
+    explicit TTestSpeller(int LanguageIndex = Language::EnglishUS, int Gender = Gender::Masculine,
+                          char16_t Thousand = u',', char16_t Decimal = u'.')
+    {
+        SetLanguage(LanguageIndex);
         GenderIndex = Gender;
         ThousandSeparator = Thousand;
         DecimalSeparator = Decimal;
     }
 
-    UnicodeString Spell(const UnicodeString& Number)
+    // A country's record and the words of its currency's language; the user's separators default
+    // to '.' for thousands and ',' for the fraction.
+    explicit TTestSpeller(TCountry Country, char16_t Thousand = u'.', char16_t Decimal = u',')
     {
-        UnicodeString Text = Number;
+        SetCountry(Country.Index);
+        ThousandSeparator = Thousand;
+        DecimalSeparator = Decimal;
+    }
+
+    void SetLanguage(int LanguageIndex)
+    {
+        Translator.reset();
+        Translator = std::make_unique<TLanguageWords>(LanguageIndex);
+    }
+
+    void SetCountry(int CountryIndex)
+    {
+        Currency.reset();
+        Currency = std::make_unique<TCountryCurrency>(CountryIndex);
+        SetLanguage(Currency->LanguageIndex);
+    }
+
+    // SpellNumber on a copy of Number.
+    UnicodeString Spell(std::u16string_view Number)
+    {
+        UnicodeString Text(Number);
         return SpellNumber(Text);
     }
 
