@@ -2,6 +2,7 @@
 // output spelled again in another language, and the amounts of a text on the Currency page.
 #include "ListSpeller.h"
 #include "PrintTo.h"
+#include "TestSpeller.h"
 
 #include <gtest/gtest.h>
 
@@ -10,36 +11,21 @@
 
 namespace
 {
-constexpr int EnglishGB = 5, EnglishUS = 6, French = 9, German = 10, NoLanguage = -1;
+using Language::EnglishGB, Language::EnglishUS, Language::French, Language::German;
+constexpr int NoLanguage = -1;
 constexpr int France = 36, Spain = 84;
 
 const UnicodeString DifferencesNote(u" *** Note the differences between your input format and the output numbers.");
 
-class TListTestSpeller : public TListSpeller
+// The shared test speller with the user's separators; its note starts marked, to show a list that
+// says nothing.
+struct TListTestSpeller : TTestSpeller
 {
-public:
     TListTestSpeller(char16_t Thousand, char16_t Decimal)
+        : TTestSpeller(EnglishUS, Gender::Masculine, Thousand, Decimal)
     {
-        ThousandSeparator = Thousand;
-        DecimalSeparator = Decimal;
-        GenderIndex = 1;
+        Note = u"(untouched)";
     }
-    void SetLanguage(int Language)
-    {
-        Translator.reset();
-        Translator = std::make_unique<TLanguageWords>(Language);
-    }
-    void SetCountry(int Country)
-    {
-        Currency.reset();
-        Currency = std::make_unique<TCountryCurrency>(Country);
-        SetLanguage(Currency->LanguageIndex);
-    }
-
-    UnicodeString Note = u"(untouched)";
-
-protected:
-    void SetStatusNote(const UnicodeString& Text) override { Note = Text; }
 };
 
 template <class TCase> std::string CaseName(const ::testing::TestParamInfo<TCase>& Info)

@@ -6,6 +6,7 @@
 // from a speller of its own. Well-formed text stays well-formed.
 #include "FuzzSupport.h"
 #include "ListSpeller.h"
+#include "TestSpeller.h"
 
 #include <memory>
 #include <vector>
@@ -14,13 +15,10 @@ using namespace FuzzSupport;
 
 namespace
 {
-class TFuzzSpeller : public TListSpeller
+// The shared test speller whose note shows whether a list said anything at all.
+struct TFuzzSpeller : TTestSpeller
 {
-public:
-    UnicodeString Note = UntouchedNote;
-
-protected:
-    void SetStatusNote(const UnicodeString& Text) override { Note = Text; }
+    TFuzzSpeller() { Note = UntouchedNote; }
 };
 
 enum class TList

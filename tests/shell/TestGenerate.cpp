@@ -2,6 +2,8 @@
 // questions, the number file, values the dialog refuses, and Cancel on the Currency page.
 #include "ShellTestSupport.h"
 
+#include "LanguageIndex.h"
+
 #include "Styles.h"
 
 #include "Conversions.h"
@@ -22,7 +24,7 @@
 
 namespace
 {
-constexpr int EnglishUS = 6;
+using Language::EnglishUS;
 constexpr auto Yes = QMessageBox::Yes;
 constexpr auto No = QMessageBox::No;
 

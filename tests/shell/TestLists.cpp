@@ -5,6 +5,8 @@
 #include "Screen.h"
 #include "ShellTestSupport.h"
 
+#include "LanguageIndex.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -12,7 +14,7 @@
 
 namespace
 {
-constexpr int EnglishUS = 6, German = 10, Spanish = 21;
+using Language::EnglishUS, Language::German, Language::Spanish;
 constexpr int Germany = 38, Spain = 84, UnitedStates = 96;
 
 const UnicodeString NoTextMessage(u"The clipboard does not contain text.");

@@ -2,13 +2,14 @@
 // real controls: keys into Edit1, Enter, then Memo1 and the status bar are read.
 #include "ShellTestSupport.h"
 
+#include "LanguageIndex.h"
+
 #include <QApplication>
 #include <QClipboard>
 
 namespace
 {
-constexpr int EnglishUS = 6;
-constexpr int German = 10;
+using Language::EnglishUS, Language::German;
 
 const char16_t* const NoNote = u"";
 const char16_t* const SpellingNote = u" *** Note the different spelling between your input and the output numbers.";

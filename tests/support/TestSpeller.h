@@ -2,13 +2,13 @@
 // status note is kept in a string.
 #pragma once
 
-#include "CurrencySpeller.h"
 #include "LanguageIndex.h"
+#include "ListSpeller.h"
 
 #include <memory>
 #include <string_view>
 
-class TTestSpeller : public TCurrencySpeller
+class TTestSpeller : public TListSpeller
 {
 public:
     // A country given by its index, to build the speller as the Currency page has it.
