@@ -54,8 +54,8 @@ void Generate(const char16_t* From, const char16_t* To, const char16_t* Step)
     QTimer::singleShot(0, qApp,
                        [=]
                        {
-                           auto* Dialog = dynamic_cast<TFGenerate*>(
-                               FormNaL->findChild<QMainWindow*>(QStringLiteral("FGenerate")));
+                           auto* Dialog =
+                               dynamic_cast<TFGenerate*>(FormNaL->findChild<QMainWindow*>(QStringLiteral("FGenerate")));
                            Dialog->Edit1->SetText(From);
                            Dialog->Edit2->SetText(To);
                            Dialog->Edit3->SetText(Step);

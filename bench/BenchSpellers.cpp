@@ -9,10 +9,10 @@
 #include <unicode/rbnf.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <random>
@@ -52,7 +52,7 @@ struct TCountry
 };
 
 constexpr TCountry Countries[] = {
-    {96, "United States"}, {36, "France"}, {75, "Russia"}, {26, "Czech Republc"},
+    {96, "United States"}, {36, "France"},  {75, "Russia"}, {26, "Czech Republc"},
     {20, "China"},         {11, "Bolivia"}, {47, "India"},
 };
 
@@ -288,12 +288,13 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&Reporter);
     benchmark::Shutdown();
 
-    const auto Find = [&](const std::string& Name) {
+    const auto Find = [&](const std::string& Name)
+    {
         const auto At = Reporter.SecondsPerItem.find(Name);
         return At == Reporter.SecondsPerItem.end() ? 0.0 : At->second;
     };
-    std::printf("\n%-18s %-12s %12s %12s %8s %10s %9s\n", "language", "inputs", "SpellNumber", "ICU", "ratio", "x floor",
-                "reused");
+    std::printf("\n%-18s %-12s %12s %12s %8s %10s %9s\n", "language", "inputs", "SpellNumber", "ICU", "ratio",
+                "x floor", "reused");
     double Lowest = 0, LowestReused = 0, HighestFloorRatio = 0;
     for (const TLanguage* Language : Compared)
         for (const TInputs& Set : Sets)
@@ -304,7 +305,8 @@ int main(int argc, char** argv)
             if (Ours == 0 || Icu == 0)
                 continue;
             const double Ratio = Icu / Ours, FloorRatio = Floor > 0 ? Ours / Floor : 0;
-            const double OursReused = Find("SpellNumber" + Suffix + "/reused"), IcuReused = Find("ICU" + Suffix + "/reused");
+            const double OursReused = Find("SpellNumber" + Suffix + "/reused"),
+                         IcuReused = Find("ICU" + Suffix + "/reused");
             const double RatioReused = OursReused > 0 ? IcuReused / OursReused : 0;
             Lowest = Lowest == 0 ? Ratio : std::min(Lowest, Ratio);
             LowestReused = LowestReused == 0 ? RatioReused : std::min(LowestReused, RatioReused);

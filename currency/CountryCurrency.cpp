@@ -22,7 +22,8 @@ void TCountryCurrency::Fill(int countryIndex, int languageIndex, char16_t thousa
                             int subunitsPerUnit, int subunitGender)
 {
     // A text handed in as its own member is left as it is.
-    const auto Store = [](std::u16string& Field, const std::u16string& Value) {
+    const auto Store = [](std::u16string& Field, const std::u16string& Value)
+    {
         if (&Field != &Value)
             Field = Value;
     };

@@ -3,8 +3,8 @@
 // leading blank, except the Chinese and Japanese (kanji) ones, which compound. Odd spellings
 // ("Czech Republc", "St. Vicent and Grenadines") are the list's own and stay. The Russian plural
 // carries its stress as the combining acute U+0301.
-#include "CountryCurrency.h"
 #include "CountryTable.h"
+#include "CountryCurrency.h"
 
 namespace
 {

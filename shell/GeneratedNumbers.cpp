@@ -80,8 +80,9 @@ std::int64_t ListCount(std::int64_t From, std::int64_t To, std::int32_t Step)
 
 TRandomNumbers::TRandomNumbers(std::int64_t Lower, std::int64_t Upper)
     : FGenerator(JobSeed()), FLower(Lower),
-      FWidth(static_cast<std::uint64_t>(Upper) - static_cast<std::uint64_t>(Lower) + 1),
-      FDraws(FWidth <= Range31 ? 1 : FWidth <= Range62 ? 2 : 3)
+      FWidth(static_cast<std::uint64_t>(Upper) - static_cast<std::uint64_t>(Lower) + 1), FDraws(FWidth <= Range31   ? 1
+                                                                                                : FWidth <= Range62 ? 2
+                                                                                                                    : 3)
 {
 }
 

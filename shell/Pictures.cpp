@@ -40,7 +40,8 @@ template <std::size_t Count> QPixmap Pixmap(const std::uint32_t (&Pixels)[Count]
     constexpr int Size = Side(Count);
     static_assert(static_cast<std::size_t>(Size) * static_cast<std::size_t>(Size) == Count, "a square picture");
     // The image only borrows the pixels, which live as long as the program; the pixmap copies them.
-    const QImage Image(reinterpret_cast<const uchar*>(Pixels), Size, Size, Size * 4, QImage::Format_ARGB32_Premultiplied);
+    const QImage Image(reinterpret_cast<const uchar*>(Pixels), Size, Size, Size * 4,
+                       QImage::Format_ARGB32_Premultiplied);
     return QPixmap::fromImage(Image);
 }
 

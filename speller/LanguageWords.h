@@ -111,7 +111,7 @@ public:
     size_t Longest() const { return FLongest; }
 
 private:
-    std::u16string FText;                  // the words of 1 to 999, one after another
+    std::u16string FText;                     // the words of 1 to 999, one after another
     std::array<std::uint32_t, 1001> FStart{}; // where the words of N start in FText; N + 1 ends them
     size_t FLongest = 0;
 };

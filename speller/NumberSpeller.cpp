@@ -244,7 +244,8 @@ void TNumberSpeller::AppendGeneralWords(std::int64_t Value, std::u16string& Out)
 
     // For each group its words and at most two more words: a scale word, or a Russian thousand's
     // two (одна тысяча), or the "one" and the million word after a thousand millions.
-    const size_t GroupRoom = std::max({UnitsGroup.Longest(), Masculine.Longest(), Thousands.Longest()}) + 2 * LongestWord;
+    const size_t GroupRoom =
+        std::max({UnitsGroup.Longest(), Masculine.Longest(), Thousands.Longest()}) + 2 * LongestWord;
     TWordWriter::TLocal Local;
     TWordWriter Text(Local, Words.MinusWord.size() + std::size(Groups) * GroupRoom);
     if (Value < 0)
@@ -366,7 +367,8 @@ void TNumberSpeller::AppendChineseJapanese(std::int64_t Value, std::u16string& O
     const TLanguageWords& Words = *Translator;
     const std::uint64_t V = Magnitude(Value);
     // The groups of four digits from the highest: 兆 (10^12), 億 (10^8), 万 (10^4) and the last.
-    const int Groups[4] = {static_cast<int>(V / 1'000'000'000'000), static_cast<int>(V % 1'000'000'000'000 / 100'000'000),
+    const int Groups[4] = {static_cast<int>(V / 1'000'000'000'000),
+                           static_cast<int>(V % 1'000'000'000'000 / 100'000'000),
                            static_cast<int>(V % 100'000'000 / 10'000), static_cast<int>(V % 10'000)};
     // Every group word, a single digit's included, is read in gender 0.
     const TGroupWords& Group = Words.GroupWords(Gender::Feminine);

@@ -1,8 +1,8 @@
 // Czech and Russian scale words and currency nouns, each in its one, few and many form.
 // The Russian forms carry the stress as the combining acute U+0301 after the stressed vowel.
+#include "PluralForms.h"
 #include "Conversions.h"
 #include "NumberSpeller.h"
-#include "PluralForms.h"
 
 #include <array>
 #include <string_view>

@@ -64,10 +64,10 @@ template <int Rows> struct TGenderTable
 {
     TCell Cells[Rows][3]{};
 };
-using TUnitsTable = TGenderTable<100>;    // 0 to 99
-using THundredsTable = TGenderTable<10>;  // exact hundreds, or hundreds followed by more
-using TOneScaleTable = TGenderTable<5>;   // exactly one of 1000^k
-struct TScalesTable                       // name of 1000^k after a count; no gender
+using TUnitsTable = TGenderTable<100>;   // 0 to 99
+using THundredsTable = TGenderTable<10>; // exact hundreds, or hundreds followed by more
+using TOneScaleTable = TGenderTable<5>;  // exactly one of 1000^k
+struct TScalesTable                      // name of 1000^k after a count; no gender
 {
     TCell Cells[5]{};
 };

@@ -39,7 +39,10 @@ public:
     bool Find(TFixedFileVersion& Version)
     {
         TBytes Header;
-        if (!Read(0, 16, Header) || std::memcmp(Header.data(), "\x7F" "ELF", 4) != 0)
+        if (!Read(0, 16, Header) || std::memcmp(Header.data(),
+                                                "\x7F"
+                                                "ELF",
+                                                4) != 0)
             return false;
         const unsigned char Class = Header[4];
         const unsigned char Encoding = Header[5];
@@ -91,7 +94,8 @@ private:
             if (Type == FileVersionNoteType && NameSize == sizeof(FileVersionNoteOwner) && DescriptionSize >= 8 &&
                 std::memcmp(Notes.data() + Name, FileVersionNoteOwner, sizeof(FileVersionNoteOwner)) == 0)
             {
-                Version.FileVersionMS = static_cast<std::uint32_t>(Word(Notes, static_cast<std::size_t>(Description), 4));
+                Version.FileVersionMS =
+                    static_cast<std::uint32_t>(Word(Notes, static_cast<std::size_t>(Description), 4));
                 Version.FileVersionLS =
                     static_cast<std::uint32_t>(Word(Notes, static_cast<std::size_t>(Description) + 4, 4));
                 return true;

@@ -44,8 +44,7 @@ int TTabSheet::PageIndex() const
 TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent), TControl(this)
 {
     setTabBar(new TFixedWidthTabBar(this));
-    connect(this, &QTabWidget::currentChanged, this,
-            [this] { RaiseEvent(OnChange, this); });
+    connect(this, &QTabWidget::currentChanged, this, [this] { RaiseEvent(OnChange, this); });
 }
 
 void TPageControl::changeEvent(QEvent* Event)

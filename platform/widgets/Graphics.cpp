@@ -56,10 +56,8 @@ struct TFaceSubstitute
 };
 
 constexpr TFaceSubstitute FaceSubstitutes[] = {
-    {"Segoe UI", "Liberation Sans", 92},
-    {"Arial", "Liberation Sans", 100},
-    {"Courier New", "Liberation Mono", 100},
-    {"Verdana", "DejaVu Sans", 100},
+    {"Segoe UI", "Liberation Sans", 92},       {"Arial", "Liberation Sans", 100},
+    {"Courier New", "Liberation Mono", 100},   {"Verdana", "DejaVu Sans", 100},
     {"MS Sans Serif", "Liberation Sans", 100},
 };
 
@@ -128,8 +126,8 @@ void TFont::SetSize(int Points)
     // Worked out wide: a size read from a settings file may be any 32-bit value.
     const long long Scaled = static_cast<long long>(Points) * 96;
     const long long Pixels = Scaled >= 0 ? (Scaled + 36) / 72 : -((-Scaled + 36) / 72);
-    FHeight = static_cast<int>(std::clamp<long long>(Pixels, -std::numeric_limits<int>::max(),
-                                                     std::numeric_limits<int>::max()));
+    FHeight = static_cast<int>(
+        std::clamp<long long>(Pixels, -std::numeric_limits<int>::max(), std::numeric_limits<int>::max()));
     Apply();
 }
 

@@ -41,11 +41,9 @@ TMenuItem::TMenuItem(TMainMenu* MainMenu, QObject* Owner, const char* Name, cons
 {
     setObjectName(QString::fromLatin1(Name));
     if (FMenu)
-        connect(FMenu, &QMenu::aboutToShow, this,
-                [this] { RaiseEvent(OnClick, this); });
+        connect(FMenu, &QMenu::aboutToShow, this, [this] { RaiseEvent(OnClick, this); });
     else
-        connect(FAction, &QAction::triggered, this,
-                [this] { RaiseEvent(OnClick, this); });
+        connect(FAction, &QAction::triggered, this, [this] { RaiseEvent(OnClick, this); });
 }
 
 TMenuItem* TMenuItem::Add(const char* Name, const UnicodeString& Caption)

@@ -116,8 +116,7 @@ void TLabel::AutoSize()
 TEdit::TEdit(QWidget* Parent) : QLineEdit(Parent), TControl(this)
 {
     setAcceptDrops(false);
-    connect(this, &QLineEdit::textChanged, this,
-            [this] { RaiseEvent(OnChange, this); });
+    connect(this, &QLineEdit::textChanged, this, [this] { RaiseEvent(OnChange, this); });
 }
 
 UnicodeString TEdit::Text() const
@@ -361,8 +360,7 @@ std::vector<UnicodeString> TMemo::ShownLines() const
 TComboBox::TComboBox(QWidget* Parent) : QComboBox(Parent), TControl(this)
 {
     setEditable(false);
-    connect(this, &QComboBox::activated, this,
-            [this] { RaiseEvent(OnChange, this); });
+    connect(this, &QComboBox::activated, this, [this] { RaiseEvent(OnChange, this); });
 }
 
 void TComboBox::AddItem(const UnicodeString& Item)

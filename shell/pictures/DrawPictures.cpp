@@ -5,8 +5,8 @@
 //   tellvarion_draw_pictures OUTPUT.cpp
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
 #include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -181,8 +181,9 @@ int main(int argc, char** argv)
         {"Generate", GeneratePicture()},
         {"Print", PrintPicture()},
     };
-    QByteArray Source = "// Drawn by tellvarion_draw_pictures when the program is built: premultiplied ARGB, row by row.\n"
-                        "#include <cstdint>\n\nnamespace PicturePixels\n{\n";
+    QByteArray Source =
+        "// Drawn by tellvarion_draw_pictures when the program is built: premultiplied ARGB, row by row.\n"
+        "#include <cstdint>\n\nnamespace PicturePixels\n{\n";
     for (const auto& [Name, Picture] : Pictures)
     {
         const QImage Image = Picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -192,7 +193,8 @@ int main(int argc, char** argv)
         {
             const auto* Row = reinterpret_cast<const QRgb*>(Image.constScanLine(Y));
             for (int X = 0; X < Image.width(); ++X)
-                Source += (X % 8 == 0 ? "\n    0x" : " 0x") + QByteArray::number(Row[X], 16).rightJustified(8, '0') + ',';
+                Source +=
+                    (X % 8 == 0 ? "\n    0x" : " 0x") + QByteArray::number(Row[X], 16).rightJustified(8, '0') + ',';
         }
         Source += "\n};\n";
     }

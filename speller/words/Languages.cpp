@@ -5,11 +5,10 @@ namespace
 {
 // In language-index order; each record also names its own index, and the tests hold the two together.
 constexpr const TLanguageData* Registry[LanguageCount] = {
-    &CatalanWords,        &ChineseWords,       &CzechWords,        &DanishWords,      &DutchWords,
-    &EnglishGBWords,      &EnglishUSWords,     &EsperantoWords,    &FinnishWords,     &FrenchWords,
-    &GermanWords,         &HindiWords,         &HungarianWords,    &ItalianWords,     &JapaneseRomajiWords,
-    &JapaneseKanjiWords,  &NorwegianWords,     &PortugueseBrWords, &PortuguesePtWords, &RussianWords,
-    &SerbianWords,        &SpanishWords,       &SwedishWords,
+    &CatalanWords,      &ChineseWords,   &CzechWords,          &DanishWords,        &DutchWords,     &EnglishGBWords,
+    &EnglishUSWords,    &EsperantoWords, &FinnishWords,        &FrenchWords,        &GermanWords,    &HindiWords,
+    &HungarianWords,    &ItalianWords,   &JapaneseRomajiWords, &JapaneseKanjiWords, &NorwegianWords, &PortugueseBrWords,
+    &PortuguesePtWords, &RussianWords,   &SerbianWords,        &SpanishWords,       &SwedishWords,
 };
 } // namespace
 

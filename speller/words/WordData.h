@@ -25,9 +25,9 @@ struct TLanguageData
 
 // One per language, defined in the language's own file; Languages.cpp lists them by index.
 extern const TLanguageData CatalanWords, ChineseWords, CzechWords, DanishWords, DutchWords, EnglishGBWords,
-    EnglishUSWords, EsperantoWords, FinnishWords, FrenchWords, GermanWords, HindiWords, HungarianWords,
-    ItalianWords, JapaneseRomajiWords, JapaneseKanjiWords, NorwegianWords, PortugueseBrWords, PortuguesePtWords,
-    RussianWords, SerbianWords, SpanishWords, SwedishWords;
+    EnglishUSWords, EsperantoWords, FinnishWords, FrenchWords, GermanWords, HindiWords, HungarianWords, ItalianWords,
+    JapaneseRomajiWords, JapaneseKanjiWords, NorwegianWords, PortugueseBrWords, PortuguesePtWords, RussianWords,
+    SerbianWords, SpanishWords, SwedishWords;
 
 constexpr int LanguageCount = Language::Count;
 

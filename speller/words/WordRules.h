@@ -65,8 +65,7 @@ constexpr THundredsTable HundredsFollowedBy(const THundredsTable& Hundreds, cons
 
 // A copy of Table in which the cell of Row and column G is Word: a table that differs from another
 // in one word only.
-template <int Rows>
-constexpr TGenderTable<Rows> WithCell(TGenderTable<Rows> Table, int Row, int G, const TCell& Word)
+template <int Rows> constexpr TGenderTable<Rows> WithCell(TGenderTable<Rows> Table, int Row, int G, const TCell& Word)
 {
     Table.Cells[Row][G] = Word;
     return Table;

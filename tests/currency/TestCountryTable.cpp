@@ -33,7 +33,7 @@ TEST(CountryTableTest, RowsPerLanguage)
     // English (US) 25, French 23, Spanish 20, Portuguese (Pt) 6, English (GB) 5, German 3, Dutch 2,
     // Italian 2, one row for each other language, none for Esperanto (7).
     const std::map<int, int> Expected = {
-        {6, 25}, {9, 23}, {21, 20}, {18, 6}, {5, 5},  {10, 3}, {4, 2},  {13, 2},  {0, 1},  {1, 1}, {2, 1},
+        {6, 25}, {9, 23}, {21, 20}, {18, 6}, {5, 5},  {10, 3}, {4, 2},  {13, 2}, {0, 1},  {1, 1},  {2, 1},
         {3, 1},  {8, 1},  {11, 1},  {12, 1}, {14, 1}, {15, 1}, {16, 1}, {17, 1}, {19, 1}, {20, 1}, {22, 1},
     };
     EXPECT_EQ(Rows, Expected);

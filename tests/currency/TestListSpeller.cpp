@@ -69,8 +69,7 @@ constexpr TNumberListCase NumberListCases[] = {
     {u"no numbers here", u"", "NoNumbers"},
     {u"", u"", "EmptyText"},
 };
-INSTANTIATE_TEST_SUITE_P(Cases, SpellNumberListTest, ::testing::ValuesIn(NumberListCases),
-                         CaseName<TNumberListCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, SpellNumberListTest, ::testing::ValuesIn(NumberListCases), CaseName<TNumberListCase>);
 
 TEST(SpellNumberListTest, WordsLeftForTheLastNumber)
 {
@@ -242,12 +241,15 @@ const TAmountListCase AmountListCases[] = {
     {France, u' ', u',', u"12 apples", {u"12 "}, "BlankAfterAmount"},
     {France, u' ', u',', u"1 234 apples", {u"1 234 "}, "BlankAfterGroupedAmount"},
     {France, u' ', u',', u"1 234", {u"1 234"}, "GroupedAmountAtLineEnd"},
-    {Spain, u'.', u',', u"1.234,50\r\nmil doscientos treinta y cuatro euros\r\n\r\n", {u"1.234,50"},
+    {Spain,
+     u'.',
+     u',',
+     u"1.234,50\r\nmil doscientos treinta y cuatro euros\r\n\r\n",
+     {u"1.234,50"},
      "WordsLinesGiveNoAmounts"},
     {Spain, u'.', u',', u"no amounts", {}, "NoAmounts"},
 };
-INSTANTIATE_TEST_SUITE_P(Cases, SpellAmountListTest, ::testing::ValuesIn(AmountListCases),
-                         CaseName<TAmountListCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, SpellAmountListTest, ::testing::ValuesIn(AmountListCases), CaseName<TAmountListCase>);
 
 TEST(SpellAmountListTest, MisplacedAndBlankSeparatorNotes)
 {

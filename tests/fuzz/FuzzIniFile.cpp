@@ -28,10 +28,11 @@ struct TKey
 
 // The keys the window reads at start-up.
 constexpr TKey WindowKeys[] = {
-    {u"Combos", u"lang", true},          {u"Combos", u"country", true},    {u"Combos", u"gender", true},
-    {u"font", u"name", false},           {u"font", u"size", true},         {u"font", u"color", true},
-    {u"font", u"charset", true},         {u"separators", u"thousand", false}, {u"separators", u"decimal", false},
-    {u"bkgrnd", u"color", true},
+    {u"Combos", u"lang", true},         {u"Combos", u"country", true},
+    {u"Combos", u"gender", true},       {u"font", u"name", false},
+    {u"font", u"size", true},           {u"font", u"color", true},
+    {u"font", u"charset", true},        {u"separators", u"thousand", false},
+    {u"separators", u"decimal", false}, {u"bkgrnd", u"color", true},
 };
 
 // One scratch file per process, removed when the fuzzer ends.

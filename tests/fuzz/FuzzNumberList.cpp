@@ -172,8 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         Reference.DecimalSeparator = LanguageDecimal;
         for (const std::u16string& Token : Tokens)
         {
-            const std::u16string Echo =
-                ReferenceGroup(ReferenceClean(Token, Thousand, Decimal).Text, LanguageThousand);
+            const std::u16string Echo = ReferenceGroup(ReferenceClean(Token, Thousand, Decimal).Text, LanguageThousand);
             UnicodeString Number(Echo);
             Expected += Echo + u"\r\n" + WordsLine(Reference.SpellNumber(Number));
         }

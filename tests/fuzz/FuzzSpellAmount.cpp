@@ -82,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     for (std::u16string& Tail : Tails)
         if (HasDecimal && Country.DecimalSeparator != 0)
             Tail.insert(Tail.begin(), Country.DecimalSeparator);
-    const auto IsEcho = [&](std::u16string_view Echo) {
+    const auto IsEcho = [&](std::u16string_view Echo)
+    {
         for (const std::u16string& Tail : Tails)
             if (Echo.size() >= Tail.size() && Echo.substr(Echo.size() - Tail.size()) == Tail)
             {

@@ -43,7 +43,7 @@ public:
     char16_t Separator()
     {
         static constexpr char16_t Usual[] = {u',', u'.', u' ', u'\'', u'\u00A0', u'\u202F',
-                                             u'-', u'+', u'e', u'0', u'"', u'\0'};
+                                             u'-', u'+', u'e', u'0',  u'"',      u'\0'};
         const int Selector = Byte();
         if (Selector < 240)
             return Usual[static_cast<std::size_t>(Selector) % std::size(Usual)];

@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include <atomic>
-#include <deque>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 
 namespace

@@ -48,8 +48,7 @@ public:
         return Bytes;
     }
 
-    std::string VersionNote(std::uint16_t Major, std::uint16_t Minor, std::uint16_t Release,
-                            std::uint16_t Build) const
+    std::string VersionNote(std::uint16_t Major, std::uint16_t Minor, std::uint16_t Release, std::uint16_t Build) const
     {
         std::string Words;
         Append(Words, static_cast<std::uint64_t>(Major) << 16 | Minor, 4);
@@ -65,7 +64,9 @@ public:
         const std::size_t EntrySize = FShape.Wide ? 64 : 40;
         const std::size_t Address = FShape.Wide ? 8 : 4;
         std::string Bytes(HeaderSize, '\0');
-        Bytes.replace(0, 4, "\x7F" "ELF");
+        Bytes.replace(0, 4,
+                      "\x7F"
+                      "ELF");
         Bytes[4] = FShape.Wide ? 2 : 1;
         Bytes[5] = FShape.BigEndian ? 2 : 1;
         Bytes[6] = 1;
@@ -151,11 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TVersionCase{"Version3200", [] { return Elf64.File({Elf64.VersionNote(3, 2, 0, 0)}); }, "3.2", 0, 0},
         TVersionCase{"Version10057", [] { return Elf64.File({Elf64.VersionNote(10, 0, 5, 7)}); }, "10.0", 5, 7},
-        TVersionCase{"BigEndian32Bit",
-                     [] { return Elf32.File({Elf32.VersionNote(65535, 1, 2, 3)}); }, "65535.1", 2, 3},
-        TVersionCase{"AfterAnotherNote", [] { return Elf64.File({BuildId + Elf64.VersionNote(3, 2, 0, 0)}); },
-                     "3.2", 0, 0},
-        TVersionCase{"InALaterSection", [] { return Elf64.File({BuildId, Elf64.VersionNote(3, 2, 0, 0)}); },
+        TVersionCase{"BigEndian32Bit", [] { return Elf32.File({Elf32.VersionNote(65535, 1, 2, 3)}); }, "65535.1", 2, 3},
+        TVersionCase{"AfterAnotherNote", [] { return Elf64.File({BuildId + Elf64.VersionNote(3, 2, 0, 0)}); }, "3.2", 0,
+                     0},
+        TVersionCase{"InALaterSection",
+                     [] {
+                         return Elf64.File({BuildId, Elf64.VersionNote(3, 2, 0, 0)});
+                     },
                      "3.2", 0, 0},
         TVersionCase{"NoSections", [] { return Elf64.File({}); }, "0.0", 0, 0},
         TVersionCase{"OtherNotesOnly", [] { return Elf64.File({BuildId}); }, "0.0", 0, 0},

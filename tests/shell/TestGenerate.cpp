@@ -143,8 +143,8 @@ protected:
 TEST_F(GenerateTest, DefaultsGiveElevenEntriesWithTheirWords)
 {
     RunGenerate([](TFGenerate& Dialog) { Dialog.Button1->Click(); });
-    const char16_t* const Words[] = {u"zero", u"one", u"two", u"three", u"four", u"five",
-                                     u"six",  u"seven", u"eight", u"nine", u"ten"};
+    const char16_t* const Words[] = {u"zero", u"one",   u"two",   u"three", u"four", u"five",
+                                     u"six",  u"seven", u"eight", u"nine",  u"ten"};
     UnicodeString Expected;
     for (int Number = 0; Number <= 10; ++Number)
         Expected += IntToStr(Number) + u"\r\n" + Words[Number] + u"\r\n\r\n";
@@ -163,8 +163,8 @@ TEST_F(GenerateTest, PartsShowTheDialogsFontUnderTheProgramsStyle)
     RunGenerate(
         [&](TFGenerate& Dialog)
         {
-            for (QWidget* Part : std::initializer_list<QWidget*>{Dialog.Label1, Dialog.Edit1, Dialog.RadioButton1,
-                                                                 Dialog.Button1})
+            for (QWidget* Part :
+                 std::initializer_list<QWidget*>{Dialog.Label1, Dialog.Edit1, Dialog.RadioButton1, Dialog.Button1})
                 Fonts.push_back(Part->font());
             Dialog.Button2->Click();
         });
@@ -274,12 +274,9 @@ TEST_F(GenerateTest, RefusedValuesKeepTheDialogOpenOnTheFieldAtFault)
         int Field; // 1 to 3: Edit1 to Edit3
     };
     const TRefusedCase Cases[] = {
-        {false, u"1e19", u"10", u"1", 1},
-        {false, u"0", u"-1e19", u"1", 2},
-        {true, u"-9.3e18", u"0", u"1", 1},
-        {false, u"0", u"10", u"0", 3},
-        {false, u"0", u"10", u"3000000000", 3},
-        {true, u"0", u"10", u"-2147483648", 3},
+        {false, u"1e19", u"10", u"1", 1},       {false, u"0", u"-1e19", u"1", 2},
+        {true, u"-9.3e18", u"0", u"1", 1},      {false, u"0", u"10", u"0", 3},
+        {false, u"0", u"10", u"3000000000", 3}, {true, u"0", u"10", u"-2147483648", 3},
     };
     for (const TRefusedCase& Row : Cases)
     {
@@ -297,8 +294,7 @@ TEST_F(GenerateTest, RefusedValuesKeepTheDialogOpenOnTheFieldAtFault)
                                        EXPECT_TRUE(Dialog.isVisible());
                                        TEdit* const Fields[] = {Dialog.Edit1, Dialog.Edit2, Dialog.Edit3};
                                        EXPECT_TRUE(Fields[Row.Field - 1]->Focused());
-                                       EXPECT_EQ(Fields[Row.Field - 1]->selectedText(),
-                                                 Fields[Row.Field - 1]->text());
+                                       EXPECT_EQ(Fields[Row.Field - 1]->selectedText(), Fields[Row.Field - 1]->text());
                                        EXPECT_EQ(Dialog.Edit3->Text(), UnicodeString(Row.Step));
                                        Dialog.Button2->Click();
                                    });
@@ -316,11 +312,8 @@ TEST_F(GenerateTest, LargeJobsAskFirst)
         int Entries; // 0: the dialog stays open and Memo1 keeps its text
     };
     const TSizeCase Cases[] = {
-        {u"10000", {}, 10001},
-        {u"10001", {No}, 0},
-        {u"10001", {Yes}, 10002},
-        {u"95000", {Yes}, 95001},
-        {u"95001", {Yes, No}, 0},
+        {u"10000", {}, 10001},    {u"10001", {No}, 0},      {u"10001", {Yes}, 10002},
+        {u"95000", {Yes}, 95001}, {u"95001", {Yes, No}, 0},
     };
     for (const TSizeCase& Row : Cases)
     {
@@ -437,11 +430,11 @@ TEST_F(GenerateTest, CancelOnTheCurrencyPageLeavesTheIntegersPage)
     FormNaL->GenderIndex = 0;
     RunGenerate([](TFGenerate& Dialog) { PressKey(Dialog.Edit1, Qt::Key_Escape); });
     EXPECT_EQ(FormNaL->PageControl1->ActivePageIndex(), 0);
-    for (TControl* Shown : std::initializer_list<TControl*>{FormNaL->Label1, FormNaL->ComboBox1, FormNaL->ComboBox4,
-                                                           FormNaL->Label7})
+    for (TControl* Shown :
+         std::initializer_list<TControl*>{FormNaL->Label1, FormNaL->ComboBox1, FormNaL->ComboBox4, FormNaL->Label7})
         EXPECT_TRUE(Shown->Visible()) << Shown->Widget()->objectName().toStdString();
-    for (TControl* Hidden : std::initializer_list<TControl*>{FormNaL->ComboBox3, FormNaL->Edit3, FormNaL->Label4,
-                                                            FormNaL->Label6})
+    for (TControl* Hidden :
+         std::initializer_list<TControl*>{FormNaL->ComboBox3, FormNaL->Edit3, FormNaL->Label4, FormNaL->Label6})
         EXPECT_FALSE(Hidden->Visible()) << Hidden->Widget()->objectName().toStdString();
     EXPECT_EQ(FormNaL->Edit1->Text(), UnicodeString());
     EXPECT_EQ(Memo(), UnicodeString(u"before"));

@@ -158,7 +158,8 @@ TEST(NumberFileWriterTest, WritesDigitsAndCrLfPastTheBuffer)
     {
         TNumberFileWriter File;
         ASSERT_TRUE(File.Open(UnicodeString::FromUtf8(Path)));
-        for (std::int64_t Number : {std::int64_t{0}, std::int64_t{-17}, Int64Max, std::numeric_limits<std::int64_t>::min()})
+        for (std::int64_t Number :
+             {std::int64_t{0}, std::int64_t{-17}, Int64Max, std::numeric_limits<std::int64_t>::min()})
         {
             File.Write(Number);
             Expected += std::to_string(Number) + "\r\n";

@@ -270,13 +270,13 @@ TEST_F(ListsTest, CountryChangeReadsMemoInTheOldCountrysFormat)
     ClickTab(FormNaL->PageControl1, 1);
     LoadClipboard(u"1,234.5");
     PickItem(FormNaL->ComboBox3, Spain);
-    EXPECT_EQ(Memo(), UnicodeString(u"1.234,5\r\nmil doscientos treinta y cuatro euros, con cincuenta céntimos\r\n\r\n"));
+    EXPECT_EQ(Memo(),
+              UnicodeString(u"1.234,5\r\nmil doscientos treinta y cuatro euros, con cincuenta céntimos\r\n\r\n"));
     ExpectUserSeparators(u',', u'.');
     EXPECT_EQ(Screen()->Cursor(), crDefault);
     // Spain to Germany: "1.234,5" is read as Spain wrote it, not in the user's format.
     PickItem(FormNaL->ComboBox3, Germany);
-    EXPECT_EQ(Memo(),
-              UnicodeString(u"1.234,5\r\neintausendzweihundertvierunddreißig euro und fünfzig cent\r\n\r\n"));
+    EXPECT_EQ(Memo(), UnicodeString(u"1.234,5\r\neintausendzweihundertvierunddreißig euro und fünfzig cent\r\n\r\n"));
     ExpectUserSeparators(u',', u'.');
 }
 
@@ -288,7 +288,8 @@ TEST_F(ListsTest, EmptySeparatorEditsAfterCountryChange)
     FormNaL->Edit2->Clear();
     FormNaL->Edit3->Clear();
     PickItem(FormNaL->ComboBox3, Spain);
-    EXPECT_EQ(Memo(), UnicodeString(u"1.234,5\r\nmil doscientos treinta y cuatro euros, con cincuenta céntimos\r\n\r\n"));
+    EXPECT_EQ(Memo(),
+              UnicodeString(u"1.234,5\r\nmil doscientos treinta y cuatro euros, con cincuenta céntimos\r\n\r\n"));
     ExpectUserSeparators(u',', u'.');
 }
 

@@ -5,11 +5,11 @@
 #include "Styles.h"
 #include "SystemCalls.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontInfo>
-#include <QAbstractItemView>
 #include <QMenu>
 #include <QTabBar>
 
@@ -286,8 +286,8 @@ TEST_F(MainWindowTest, ForwardTabVisitsEveryControlOfThePageInOrder)
     const std::vector<QWidget*> Orders[] = {
         {TabBar, FormNaL->Edit1, FormNaL->BitBtn1, FormNaL->Memo1, FormNaL->BitBtn2, FormNaL->ComboBox1,
          FormNaL->ComboBox4, FormNaL->Edit2, TabBar},
-        {TabBar, FormNaL->Edit1, FormNaL->BitBtn1, FormNaL->Memo1, FormNaL->BitBtn2, FormNaL->ComboBox3,
-         FormNaL->Edit2, FormNaL->Edit3, TabBar},
+        {TabBar, FormNaL->Edit1, FormNaL->BitBtn1, FormNaL->Memo1, FormNaL->BitBtn2, FormNaL->ComboBox3, FormNaL->Edit2,
+         FormNaL->Edit3, TabBar},
     };
     for (int Page = 0; Page < 2; ++Page)
     {

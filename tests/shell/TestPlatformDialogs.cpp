@@ -6,11 +6,11 @@
 #include "Screen.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QImage>
-#include <QMimeData>
-#include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTimer>
 
 #include <stdexcept>

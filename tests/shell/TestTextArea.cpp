@@ -242,12 +242,12 @@ TEST_P(EditMenuEnablingTest, FollowsSelectionClipboardAndUndo)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EditMenuEnablingTest,
-    ::testing::Values(
-        TEnablingCase{"NoSelectionNoClipboardText", u"one\r\ntwo", 2, 0, nullptr, false, false, false, false},
-        TEnablingCase{"EmptyAreaClipboardText", u"", 0, 0, "12", false, false, true, false},
-        TEnablingCase{"OneCharacterSelected", u"one\r\ntwo", 1, 1, "12", false, true, true, false},
-        TEnablingCase{"EmptyClipboardTextCounts", u"one", 0, 3, "", false, true, true, false},
-        TEnablingCase{"TypingMakesUndoPossible", u"one", 0, 0, nullptr, true, false, false, true}),
+    ::testing::Values(TEnablingCase{"NoSelectionNoClipboardText", u"one\r\ntwo", 2, 0, nullptr, false, false, false,
+                                    false},
+                      TEnablingCase{"EmptyAreaClipboardText", u"", 0, 0, "12", false, false, true, false},
+                      TEnablingCase{"OneCharacterSelected", u"one\r\ntwo", 1, 1, "12", false, true, true, false},
+                      TEnablingCase{"EmptyClipboardTextCounts", u"one", 0, 3, "", false, true, true, false},
+                      TEnablingCase{"TypingMakesUndoPossible", u"one", 0, 0, nullptr, true, false, false, true}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(TextAreaTest, EditCommandsWorkOnTheSelectionAndTheClipboard)
@@ -299,18 +299,19 @@ TEST_P(SaveAsTest, WritesTheSignatureAndTheTextInUtf8)
     EXPECT_EQ(FormNaL->Memo1->Text(), UnicodeString(Case.Text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SaveAsTest,
-    ::testing::Values(TSaveCase{"Empty", u"", ""}, TSaveCase{"Abc", u"abc", "abc"},
-                      TSaveCase{"LinesWithCrLf", u"12\r\ntwelve", "12\r\ntwelve"},
-                      TSaveCase{"EndingLineBreakKept", u"abc\r\n", "abc\r\n"},
-                      TSaveCase{"EmptyLinesKept", u"\r\n\r\n", "\r\n\r\n"},
-                      // Russian with its stress accent U+0301, Hindi with the nukta U+093C.
-                      TSaveCase{"RussianStress", u"два\u0301", "\xD0\xB4\xD0\xB2\xD0\xB0\xCC\x81"},
-                      TSaveCase{"HindiNukta", u"\u091C\u093C", "\xE0\xA4\x9C\xE0\xA4\xBC"},
-                      TSaveCase{"NoBreakSpaceKept", u"1\u00A0000", "1\xC2\xA0" "000"},
-                      TSaveCase{"OutsideTheBasicPlane", u"\U0001F600", "\xF0\x9F\x98\x80"}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SaveAsTest,
+                         ::testing::Values(TSaveCase{"Empty", u"", ""}, TSaveCase{"Abc", u"abc", "abc"},
+                                           TSaveCase{"LinesWithCrLf", u"12\r\ntwelve", "12\r\ntwelve"},
+                                           TSaveCase{"EndingLineBreakKept", u"abc\r\n", "abc\r\n"},
+                                           TSaveCase{"EmptyLinesKept", u"\r\n\r\n", "\r\n\r\n"},
+                                           // Russian with its stress accent U+0301, Hindi with the nukta U+093C.
+                                           TSaveCase{"RussianStress", u"два\u0301", "\xD0\xB4\xD0\xB2\xD0\xB0\xCC\x81"},
+                                           TSaveCase{"HindiNukta", u"\u091C\u093C", "\xE0\xA4\x9C\xE0\xA4\xBC"},
+                                           TSaveCase{"NoBreakSpaceKept", u"1\u00A0000",
+                                                     "1\xC2\xA0"
+                                                     "000"},
+                                           TSaveCase{"OutsideTheBasicPlane", u"\U0001F600", "\xF0\x9F\x98\x80"}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(TextAreaTest, SavedLineIsOneLineHoweverWordWrapShowsIt)
 {
@@ -365,8 +366,8 @@ TEST_F(TextAreaTest, FileThatCannotBeCreatedShowsAnErrorAndKeepsTheText)
     const auto Boxes = TakeShownBoxes();
     ASSERT_EQ(Boxes.size(), 1u);
     EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Tellvarion"));
-    EXPECT_EQ(Boxes[0].Text, QString::fromStdString("Cannot create file \"" + Folder +
-                                                    "/out.txt\". No such file or directory."));
+    EXPECT_EQ(Boxes[0].Text,
+              QString::fromStdString("Cannot create file \"" + Folder + "/out.txt\". No such file or directory."));
     EXPECT_EQ(FormNaL->Memo1->Text(), UnicodeString(u"abc"));
 }
 
@@ -375,7 +376,8 @@ TEST(TextFileTest, ReplacesALongerFileWhole)
     const std::string Path = UseFreshConfigFolder() + "/replaced.txt";
     WriteTextFile(Path, std::string(100, 'x'));
     WriteUtf8TextFile(UnicodeString::FromUtf8(Path), u"ab");
-    EXPECT_EQ(ReadTextFile(Path), "\xEF\xBB\xBF" "ab");
+    EXPECT_EQ(ReadTextFile(Path), "\xEF\xBB\xBF"
+                                  "ab");
 }
 
 TEST(TextFileTest, FullDiskIsReported)
@@ -421,8 +423,7 @@ TEST_F(TextAreaTest, PagesHoldAsManyLinesAsFitAndEveryLineOnce)
     EXPECT_EQ(All, Range(1, 400));
 
     EXPECT_EQ(PrintedLines(Print(NumberedLines(Fit))), (std::vector<std::vector<int>>{Range(1, Fit)}));
-    EXPECT_EQ(PrintedLines(Print(NumberedLines(Fit + 1))),
-              (std::vector<std::vector<int>>{Range(1, Fit), {Fit + 1}}));
+    EXPECT_EQ(PrintedLines(Print(NumberedLines(Fit + 1))), (std::vector<std::vector<int>>{Range(1, Fit), {Fit + 1}}));
     // A final line break adds no line and no page.
     EXPECT_EQ(PrintedLines(Print(NumberedLines(Fit) + u"\r\n")), (std::vector<std::vector<int>>{Range(1, Fit)}));
 }
@@ -451,16 +452,15 @@ TEST_P(PrintCopiesTest, SheetsComeInTheOrderOfCopiesCollationAndRange)
     EXPECT_EQ(Order, Case.PageOrder);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PrintCopiesTest,
-    ::testing::Values(TCopiesCase{"OneCopy", {1, true, 0, 0}, {1, 2, 3}},
-                      TCopiesCase{"TwoCopiesCollated", {2, true, 0, 0}, {1, 2, 3, 1, 2, 3}},
-                      TCopiesCase{"TwoCopiesUncollated", {2, false, 0, 0}, {1, 1, 2, 2, 3, 3}},
-                      TCopiesCase{"RangeTwoToThree", {1, true, 2, 3}, {2, 3}},
-                      TCopiesCase{"RangeCollated", {2, true, 2, 3}, {2, 3, 2, 3}},
-                      TCopiesCase{"RangeUncollated", {2, false, 1, 2}, {1, 1, 2, 2}},
-                      TCopiesCase{"RangeBeyondTheLastPage", {1, true, 3, 9}, {3}}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PrintCopiesTest,
+                         ::testing::Values(TCopiesCase{"OneCopy", {1, true, 0, 0}, {1, 2, 3}},
+                                           TCopiesCase{"TwoCopiesCollated", {2, true, 0, 0}, {1, 2, 3, 1, 2, 3}},
+                                           TCopiesCase{"TwoCopiesUncollated", {2, false, 0, 0}, {1, 1, 2, 2, 3, 3}},
+                                           TCopiesCase{"RangeTwoToThree", {1, true, 2, 3}, {2, 3}},
+                                           TCopiesCase{"RangeCollated", {2, true, 2, 3}, {2, 3, 2, 3}},
+                                           TCopiesCase{"RangeUncollated", {2, false, 1, 2}, {1, 1, 2, 2}},
+                                           TCopiesCase{"RangeBeyondTheLastPage", {1, true, 3, 9}, {3}}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(TextAreaTest, RangeWithoutAnyPagePrintsNothing)
 {

@@ -49,7 +49,8 @@ bool SameCells(const TScalesTable& A, const TScalesTable& B)
 }
 
 // Every pair of tables that holds the same words, named "language.table".
-template <typename TTable> std::set<std::string> EqualPairs(const std::vector<std::pair<std::string, const TTable*>>& Tables)
+template <typename TTable>
+std::set<std::string> EqualPairs(const std::vector<std::pair<std::string, const TTable*>>& Tables)
 {
     std::set<std::string> Pairs;
     for (size_t I = 0; I < Tables.size(); ++I)
@@ -68,7 +69,8 @@ TEST(AllLanguagesTest, LongestWordIsFinnishSeventySeven)
 {
     size_t Longest = 0;
     std::string Where;
-    auto Visit = [&](const TCell& Cell, const std::string& At) {
+    auto Visit = [&](const TCell& Cell, const std::string& At)
+    {
         ASSERT_EQ(Cell.Text[CellSize - 1], 0) << At; // a NUL within the cell
         if (Cell.View().size() > Longest)
             Longest = Cell.View().size(), Where = At;
@@ -121,9 +123,9 @@ TEST(AllLanguagesTest, OnlyTheListedTablesAreShared)
     }
 
     EXPECT_TRUE(EqualPairs(Units).empty());
-    std::set<std::string> ExpectedHundreds = {
-        "5.Hundreds=6.Hundreds", "5.Hundreds=6.HundredsFollowed", "6.Hundreds=6.HundredsFollowed",
-        "17.Hundreds=18.Hundreds", "17.HundredsFollowed=18.HundredsFollowed"};
+    std::set<std::string> ExpectedHundreds = {"5.Hundreds=6.Hundreds", "5.Hundreds=6.HundredsFollowed",
+                                              "6.Hundreds=6.HundredsFollowed", "17.Hundreds=18.Hundreds",
+                                              "17.HundredsFollowed=18.HundredsFollowed"};
     for (const int L : {Czech, Esperanto, Finnish, German, Italian, Romaji, Kanji, Russian, Serbian})
         ExpectedHundreds.insert(Name(L, "Hundreds") + "=" + Name(L, "HundredsFollowed"));
     EXPECT_EQ(EqualPairs(Hundreds), ExpectedHundreds);
@@ -133,7 +135,8 @@ TEST(AllLanguagesTest, OnlyTheListedTablesAreShared)
 
 TEST(AllLanguagesTest, SharedTablesAreStoredOnce)
 {
-    for (const int L : {Chinese, Czech, EnglishUS, Esperanto, Finnish, German, Italian, Romaji, Kanji, Russian, Serbian})
+    for (const int L :
+         {Chinese, Czech, EnglishUS, Esperanto, Finnish, German, Italian, Romaji, Kanji, Russian, Serbian})
         EXPECT_EQ(LanguageData(L)->Hundreds, LanguageData(L)->HundredsFollowed) << L;
     EXPECT_EQ(LanguageData(PortugueseBr)->Hundreds, LanguageData(PortuguesePt)->Hundreds);
     EXPECT_EQ(LanguageData(PortugueseBr)->HundredsFollowed, LanguageData(PortuguesePt)->HundredsFollowed);
@@ -144,7 +147,8 @@ TEST(AllLanguagesTest, SharedTablesAreStoredOnce)
 // that leaves single blanks only while no word holds two blanks or a control character.
 TEST(AllLanguagesTest, NoWordHoldsTwoBlanksOrAControlCharacter)
 {
-    auto Check = [](std::u16string_view Word, const std::string& Where) {
+    auto Check = [](std::u16string_view Word, const std::string& Where)
+    {
         EXPECT_EQ(Word.find(u"  "), std::u16string_view::npos) << Where;
         for (const char16_t Ch : Word)
             EXPECT_GE(Ch, u' ') << Where;

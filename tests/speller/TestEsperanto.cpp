@@ -72,8 +72,8 @@ TEST(EsperantoWords, UmlautIsPrecomposed)
 TEST(EsperantoWords, HundredsScalesAndOneScaleWords)
 {
     const TLanguageWords Words(Esperanto);
-    const char16_t* const Hundreds[10] = {u"",          u" cent",     u" ducent",  u" tricent", u" kvarcent",
-                                          u" kvincent", u" sescent",  u" sepcent", u" okcent",  u" naücent"};
+    const char16_t* const Hundreds[10] = {u"",          u" cent",    u" ducent",  u" tricent", u" kvarcent",
+                                          u" kvincent", u" sescent", u" sepcent", u" okcent",  u" naücent"};
     ExpectColumnZero(Words.Hundreds, Hundreds, "Hundreds");
     ExpectColumnZero(Words.HundredsFollowed, Hundreds, "HundredsFollowed");
     const char16_t* const OneScale[5] = {u" unu", u" mil", u" unu miliono", u" unu miliardo", u" unu duiliono"};

@@ -76,8 +76,8 @@ TEST(HungarianWords, OnlyRow39BeginsWithBlank)
 TEST(HungarianWords, HundredsDifferOnlyInRowTwo)
 {
     const TLanguageWords Words(Hungarian);
-    const char16_t* const Hundreds[10] = {u"",        u" száz",    u" kétszáz",   u" háromszáz", u" négyszáz",
-                                          u" ötszáz", u" hatszáz", u" hétszáz",   u" nyolcszáz", u" kilencszáz"};
+    const char16_t* const Hundreds[10] = {u"",        u" száz",    u" kétszáz", u" háromszáz", u" négyszáz",
+                                          u" ötszáz", u" hatszáz", u" hétszáz", u" nyolcszáz", u" kilencszáz"};
     for (int H = 0; H < 10; ++H)
     {
         EXPECT_EQ(UnicodeString(Words.Hundreds[H][0].View()), UnicodeString(Hundreds[H])) << "row " << H;

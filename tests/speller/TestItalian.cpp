@@ -82,7 +82,7 @@ TEST(ItalianWordsTest, HundredsServeAsHundredsFollowed)
 TEST(ItalianWordsTest, BlanksAndFilledGenderColumns)
 {
     const TLanguageWords Words(Italian);
-    const std::vector<std::string> OneCells = {"Units 1",  "Units 21", "Units 31", "Units 41",  "Units 51",
+    const std::vector<std::string> OneCells = {"Units 1",  "Units 21", "Units 31", "Units 41", "Units 51",
                                                "Units 61", "Units 71", "Units 81", "Units 91", "OneScale 0"};
     EXPECT_EQ(FilledCells(Words, 0).size(), 99u + 9 + 9 + 5 + 4);
     EXPECT_EQ(FilledCells(Words, 1), OneCells);

@@ -142,10 +142,9 @@ TEST(LanguageWordsTest, AMinusWordOfAnyLengthIsWrittenWhole)
     std::u16string Long;
     for (int I = 0; I < 2500; ++I)
         Long += u"mn";
-    for (const auto& [Index, Number, Words] :
-         {std::tuple{Language::EnglishUS, u"-5", std::u16string(u" five")},
-          std::tuple{Language::Chinese, u"-2005", std::u16string(u"貳仟零伍")},
-          std::tuple{Language::Hindi, u"-101", std::u16string(u" एक सौ एक")}})
+    for (const auto& [Index, Number, Words] : {std::tuple{Language::EnglishUS, u"-5", std::u16string(u" five")},
+                                               std::tuple{Language::Chinese, u"-2005", std::u16string(u"貳仟零伍")},
+                                               std::tuple{Language::Hindi, u"-101", std::u16string(u" एक सौ एक")}})
     {
         TTestSpeller Speller(Index, Gender::Masculine);
         Speller.Translator->MinusWord = Long;

@@ -170,8 +170,7 @@ constexpr TCharacterCase CharacterCases[] = {
     {u'a', true, false, "Letter"},
     {u'\u0663', true, false, "ArabicIndicDigit"},
 };
-INSTANTIATE_TEST_SUITE_P(Cases, IsNumberCharacterTest, ::testing::ValuesIn(CharacterCases),
-                         CaseName<TCharacterCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, IsNumberCharacterTest, ::testing::ValuesIn(CharacterCases), CaseName<TCharacterCase>);
 
 TEST(IsNumberCharacterTest, SeparatorsAlikeEndNumbersOnIntegersPage)
 {
