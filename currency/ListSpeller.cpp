@@ -56,7 +56,7 @@ UnicodeString TListSpeller::SpellNumberList(std::u16string_view Text)
         UnicodeString Echo(Token);
         AddLine(Output, RegroupDigits(Echo).View());
         UnicodeString Number(Token);
-        ResultText = SpellNumber(Number);
+        SpellNumber(Number, ResultText);
         AddWords(Output, ResultText);
     }
     return UnicodeString(std::move(Output));
@@ -81,7 +81,7 @@ UnicodeString TListSpeller::RespellNumberList(std::u16string_view Text, char16_t
         AddLine(Output, RegroupDigits(Number).View());
         ThousandSeparator = NewThousand;
         DecimalSeparator = NewDecimal;
-        ResultText = SpellNumber(Number);
+        SpellNumber(Number, ResultText);
         AddWords(Output, ResultText);
     }
     return UnicodeString(std::move(Output));

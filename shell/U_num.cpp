@@ -373,8 +373,7 @@ void TFormNaL::LoadSettings()
 
     if (Edit2->Text() == u" ")
         Label9->Show();
-    Translator.reset();
-    Translator = std::make_unique<TLanguageWords>(ComboBox1->ItemIndex());
+    UseChosenLanguage();
     Currency.reset();
     Currency = std::make_unique<TCountryCurrency>(ComboBox3->ItemIndex());
     GenderIndex = ComboBox4->ItemIndex();
@@ -534,22 +533,35 @@ void TFormNaL::PageControl1Change(TObject*)
 {
     SetStatusNote(u"");
     const bool CurrencyPage = PageControl1->ActivePageIndex() == 1;
+    ShowPageControls(CurrencyPage);
+    Edit1->Clear();
+    Memo1->Clear();
+    if (CurrencyPage)
+    {
+        Translator.reset();
+        Translator = std::make_unique<TLanguageWords>(Currency->LanguageIndex);
+    }
+    else
+    {
+        UseChosenLanguage();
+        GenderIndex = ComboBox4->ItemIndex();
+    }
+}
+
+void TFormNaL::ShowPageControls(bool CurrencyPage)
+{
     ComboBox3->SetVisible(CurrencyPage);
     ComboBox1->SetVisible(!CurrencyPage);
     Label1->SetVisible(!CurrencyPage);
-    Edit1->Clear();
-    Memo1->Clear();
     Edit3->SetVisible(CurrencyPage);
     Label4->SetVisible(CurrencyPage);
     Label6->SetVisible(CurrencyPage);
     ComboBox4->SetVisible(!CurrencyPage);
     Label7->SetVisible(!CurrencyPage);
+}
+
+void TFormNaL::UseChosenLanguage()
+{
     Translator.reset();
-    if (CurrencyPage)
-        Translator = std::make_unique<TLanguageWords>(Currency->LanguageIndex);
-    else
-    {
-        Translator = std::make_unique<TLanguageWords>(ComboBox1->ItemIndex());
-        GenderIndex = ComboBox4->ItemIndex();
-    }
+    Translator = std::make_unique<TLanguageWords>(ComboBox1->ItemIndex());
 }

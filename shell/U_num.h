@@ -104,6 +104,10 @@ public:
     UnicodeString GetIniFileName();
     void LoadSettings();
     void TranslateInteger();
+    // A language record for the language of ComboBox1, the old record destroyed first.
+    void UseChosenLanguage();
+    // Shows the controls of the Integers or the Currency page and hides the other page's.
+    void ShowPageControls(bool CurrencyPage);
 
     // Lists: numbers from the clipboard, and what is on the screen translated again when the
     // language, the country or the gender changes (U_num_lists.cpp).

@@ -36,17 +36,9 @@ void TFormNaL::Generate1Click(TObject*)
 {
     // A page change from code runs no page handler: the Integers controls are shown here.
     PageControl1->SetActivePageIndex(0);
-    ComboBox3->Hide();
-    Edit3->Hide();
-    Label4->Hide();
-    Label6->Hide();
-    Label1->Show();
-    ComboBox1->Show();
-    ComboBox4->Show();
-    Label7->Show();
+    ShowPageControls(false);
     Edit1->Clear();
-    Translator.reset();
-    Translator = std::make_unique<TLanguageWords>(ComboBox1->ItemIndex());
+    UseChosenLanguage();
     GenderIndex = ComboBox4->ItemIndex();
 
     auto Dialog = std::make_unique<TFGenerate>(this);

@@ -48,8 +48,7 @@ void TFormNaL::ComboBox1Change(TObject*)
     SetStatusNote(u"");
     const char16_t UserThousand = ThousandSeparator, UserDecimal = DecimalSeparator;
     const char16_t OldThousand = Translator->ThousandSeparator, OldDecimal = Translator->DecimalSeparator;
-    Translator.reset();
-    Translator = std::make_unique<TLanguageWords>(ComboBox1->ItemIndex());
+    UseChosenLanguage();
     const UnicodeString Earlier = Memo1->Text();
     if (Edit1->Text().IsEmpty() && Earlier.IsEmpty())
         return;
