@@ -2,6 +2,7 @@
 // output spelled again in another language, and the amounts of a text on the Currency page.
 #include "ListSpeller.h"
 #include "PrintTo.h"
+#include "RowName.h"
 #include "TestSpeller.h"
 
 #include <gtest/gtest.h>
@@ -27,11 +28,6 @@ struct TListTestSpeller : TTestSpeller
         Note = u"(untouched)";
     }
 };
-
-template <class TCase> std::string CaseName(const ::testing::TestParamInfo<TCase>& Info)
-{
-    return Info.param.Name;
-}
 
 struct TNumberListCase
 {

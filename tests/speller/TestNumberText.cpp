@@ -2,6 +2,7 @@
 // grouping, the thousand-separator placement, and the number tokens of a list text.
 #include "NumberText.h"
 #include "PrintTo.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,6 @@
 
 namespace
 {
-template <class TCase> std::string CaseName(const ::testing::TestParamInfo<TCase>& Info)
-{
-    return Info.param.Name;
-}
-
 struct TGroupCase
 {
     const char16_t* Number;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "PrintTo.h"
+#include "RowName.h"
 #include "TestSpeller.h"
 
 #include <gtest/gtest.h>
@@ -57,12 +58,6 @@ inline void PrintTo(const TEveryGenderCase& Case, std::ostream* Out)
 inline void PrintTo(const TUnitsCellCase& Case, std::ostream* Out)
 {
     *Out << Case.Name;
-}
-
-// A row's test is named by the row ("OneFeminine").
-template <class TCase> std::string CaseName(const testing::TestParamInfo<TCase>& Info)
-{
-    return Info.param.Name;
 }
 
 // A row taken in one gender is named by the row and the gender ("One_Feminine").
