@@ -61,15 +61,7 @@ TFAbout::TFAbout(TObject* Owner) : TForm(Owner)
 {
     setObjectName(QStringLiteral("FAbout"));
     SetCaption(u"About Tellvarion");
-    // A dialog's frame (a close box, no resizing) over the main window. It goes over the main window
-    // before its parts are made: a window moved under another one later loses its parts' fonts and
-    // colours to the program's style sheet.
-    const Qt::WindowFlags Frame =
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    if (TForm* Main = Application ? Application->MainForm() : nullptr)
-        setParent(Main, Frame);
-    else
-        setWindowFlags(Frame);
+    SetDialogFrame(Application ? Application->MainForm() : nullptr);
     SetClientSize(386, 228);
     setFixedSize(size());
     // A white ground under the parts; the window's style paints only around them.

@@ -53,10 +53,8 @@ TButton* MakeButton(QWidget* Parent, const char* Name, const char16_t* Caption, 
 
 TFGenerate::TFGenerate(TObject* Owner) : TForm(Owner)
 {
-    // A window of its own over the main window, freed with it at the latest; a dialog's title bar has
-    // a close box only.
-    if (auto* Window = dynamic_cast<QWidget*>(Owner))
-        setParent(Window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Over the main window, and freed with it at the latest.
+    SetDialogFrame(dynamic_cast<QWidget*>(Owner));
     CreateComponents();
 }
 

@@ -140,6 +140,16 @@ int TForm::ShowModal()
     return FModalResult;
 }
 
+void TForm::SetDialogFrame(QWidget* Over)
+{
+    const Qt::WindowFlags Frame =
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (Over)
+        setParent(Over, Frame);
+    else
+        setWindowFlags(Frame);
+}
+
 void TForm::CentreOverMainForm()
 {
     const TForm* Main = Application ? Application->MainForm() : nullptr;

@@ -51,6 +51,10 @@ public:
     // Shows the form as a dialog over the active window and returns its modal result once the form
     // closes: the result a button or code set (1 OK, 2 Cancel, 6 Yes), or 2 when the user closed it.
     int ShowModal();
+    // A dialog's frame, a title bar with a close box only, over Over (a window of its own when null).
+    // Set before the parts are made: a window moved under another one later loses its parts' fonts and
+    // colours to the program's style sheet.
+    void SetDialogFrame(QWidget* Over);
     int ModalResult() const { return FModalResult; }
     // A result other than 0 closes a modal form as soon as the handler that set it returns; 0 keeps it open.
     void SetModalResult(int Value);
