@@ -1,10 +1,9 @@
 #include "IniFile.h"
 
 #include "Conversions.h"
+#include "WholeFile.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -27,13 +26,14 @@ bool SameName(std::u16string_view Left, std::u16string_view Right)
     return true;
 }
 
-// A missing or unreadable file reads as no lines, which gives every key its default.
+// A missing or unreadable file (a read error, a folder at its path) reads as no lines, which gives
+// every key its default.
 TLines ReadLines(const UnicodeString& FileName)
 {
-    std::ifstream In(FileName.ToUtf8(), std::ios::binary);
-    if (!In)
+    std::optional<std::string> File = ReadWholeFile(FileName.ToUtf8());
+    if (!File)
         return {};
-    std::string Bytes((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    std::string& Bytes = *File;
     if (Bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
         Bytes.erase(0, 3);
     TLines Lines;
@@ -160,11 +160,10 @@ void TIniFile::WriteString(const UnicodeString& Section, const UnicodeString& Id
     std::string Bytes;
     for (const UnicodeString& Line : Lines)
         Bytes += Line.ToUtf8() + '\n';
-    std::ofstream Out(FFileName.ToUtf8(), std::ios::binary | std::ios::trunc);
-    if (Out)
-        Out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
-    Out.close();
-    if (!Out)
+    // Replaced whole, so that a write that fails leaves the settings as they were.
+    TFileReplacement File(FFileName.ToUtf8());
+    File.Write(Bytes);
+    if (!File.Commit())
         throw EIniFileException(u"Unable to write to " + FFileName);
 }
 

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -137,6 +139,26 @@ TEST_F(IniFileTest, MissingSectionGoesToTheEnd)
     WriteTextFile(Path, "[a]\nx=1\n");
     File().WriteString(u"bkgrnd", u"color", u"-16777211");
     EXPECT_EQ(ReadTextFile(Path), "[a]\nx=1\n[bkgrnd]\ncolor=-16777211\n");
+}
+
+TEST_F(IniFileTest, FailedWriteLeavesTheFileAsItWas)
+{
+    const std::string Settings = "[Combos]\nLang=4\n[font]\nname=" + std::string(300, 'x') + "\n";
+    WriteTextFile(Path, Settings);
+    {
+        const TFileSizeLimit DiskFillsUp(100);
+        EXPECT_THROW(File().WriteInteger(u"Combos", u"Lang", 6), EIniFileException);
+    }
+    EXPECT_EQ(ReadTextFile(Path), Settings);
+    EXPECT_EQ(FileNamesIn(Folder.Path()), std::vector<std::string>{"test.ini"});
+}
+
+TEST_F(IniFileTest, UnreadableFileGivesTheDefaults)
+{
+    // A folder at the path, and a file whose reading fails with EIO (the process's memory at address 0).
+    std::filesystem::create_directories(Path);
+    EXPECT_EQ(File().ReadInteger(u"Combos", u"lang", 6), 6);
+    EXPECT_EQ(TIniFile(u"/proc/self/mem").ReadString(u"font", u"name", u"Arial"), UnicodeString(u"Arial"));
 }
 
 TEST_F(IniFileTest, UnwritableFileRaisesWriteError)

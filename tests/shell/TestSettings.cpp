@@ -8,6 +8,8 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -231,6 +233,51 @@ TEST_F(SettingsTest, UnwritableSettingsShowAnErrorAndTheWindowStillEnds)
     EXPECT_EQ(Boxes[0].Text, QStringLiteral("Unable to write to ") + ToQString(Path) + QStringLiteral("."));
     EXPECT_EQ(Boxes[0].Icon, QMessageBox::Critical);
     EXPECT_EQ(FormNaL, nullptr);
+}
+
+TEST_F(SettingsTest, FailedWriteLeavesTheOldSettingsByteForByte)
+{
+    // The disk fills up at the end of the run: the settings of the last good run stay whole.
+    const std::string Settings = "[Combos]\nlang=19\ncountry=75\n[font]\nname=Courier New\n";
+    StartWindow(Settings);
+    const UnicodeString Path = FormNaL->SettingsPath;
+    FormNaL->ComboBox1->SetItemIndex(4);
+    {
+        const TFileSizeLimit DiskFillsUp(40);
+        EndWindow();
+    }
+    const std::vector<TShownBox> Boxes = TakeShownBoxes();
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, QStringLiteral("Unable to write to ") + ToQString(Path) + QStringLiteral("."));
+    EXPECT_EQ(ReadTextFile(SettingsFile()), Settings);
+    EXPECT_EQ(FileNamesIn(std::filesystem::path(SettingsFile()).parent_path()),
+              std::vector<std::string>{std::filesystem::path(SettingsFile()).filename()});
+}
+
+TEST_F(SettingsTest, SettingsFileWithAReadErrorGivesTheDefaults)
+{
+    // Reading the process's memory at address 0 fails with EIO, as a damaged disk does.
+    std::filesystem::create_directories(std::filesystem::path(SettingsFile()).parent_path());
+    std::filesystem::create_symlink("/proc/self/mem", SettingsFile());
+    StartWindow();
+    EXPECT_TRUE(FormNaL->isVisible());
+    EXPECT_EQ(FormNaL->ComboBox1->ItemIndex(), 6);
+    EXPECT_EQ(FormNaL->Memo1->Font()->Name(), UnicodeString(u"Arial"));
+    std::filesystem::remove(SettingsFile());
+}
+
+TEST_F(SettingsTest, FolderAtTheSettingsPathGivesTheDefaultsThenItsBox)
+{
+    std::filesystem::create_directories(SettingsFile());
+    StartWindow();
+    const UnicodeString Path = FormNaL->SettingsPath;
+    EXPECT_TRUE(FormNaL->isVisible());
+    EXPECT_EQ(FormNaL->ComboBox3->ItemIndex(), 96);
+    EndWindow();
+    const std::vector<TShownBox> Boxes = TakeShownBoxes();
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, QStringLiteral("Unable to write to ") + ToQString(Path) + QStringLiteral("."));
+    EXPECT_TRUE(std::filesystem::is_directory(SettingsFile()));
 }
 
 TEST_F(SettingsTest, ClosingWithTheCloseBoxWritesTheSettings)
