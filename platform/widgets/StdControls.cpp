@@ -328,6 +328,22 @@ void TMemo::changeEvent(QEvent* Event)
         viewport()->setPalette(palette());
 }
 
+void TMemo::keyPressEvent(QKeyEvent* Event)
+{
+    // Shift+Enter would put a line separator (U+2028) inside the line: it breaks the line as Enter does,
+    // so that the text holds the lines the screen shows.
+    const bool Enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+    if (Enter && Event->modifiers().testFlag(Qt::ShiftModifier))
+    {
+        QKeyEvent Unshifted(Event->type(), Event->key(), Event->modifiers() & ~Qt::ShiftModifier, Event->text(),
+                            Event->isAutoRepeat(), static_cast<quint16>(Event->count()));
+        QPlainTextEdit::keyPressEvent(&Unshifted);
+        Event->setAccepted(Unshifted.isAccepted());
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(Event);
+}
+
 std::vector<UnicodeString> TMemo::ShownLines() const
 {
     std::vector<UnicodeString> Lines;

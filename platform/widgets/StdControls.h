@@ -109,6 +109,7 @@ public:
 
 protected:
     void changeEvent(QEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
 };
 
 // A drop-down list the user can only pick from. Setting ItemIndex from code raises no OnChange, and

@@ -322,6 +322,20 @@ TEST_F(TextAreaTest, SavedLineIsOneLineHoweverWordWrapShowsIt)
     EXPECT_EQ(SaveAs(Text), "\xEF\xBB\xBF" + Text.ToUtf8());
 }
 
+TEST_F(TextAreaTest, ShiftEnterBreaksTheLineAsEnterDoes)
+{
+    FormNaL->Memo1->setFocus();
+    TypeText(FormNaL->Memo1, QStringLiteral("a"));
+    PressKey(FormNaL->Memo1, Qt::Key_Return, Qt::ShiftModifier, QStringLiteral("\r"));
+    TypeText(FormNaL->Memo1, QStringLiteral("b"));
+    PressKey(FormNaL->Memo1, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    TypeText(FormNaL->Memo1, QStringLiteral("c"));
+    PressKey(FormNaL->Memo1, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier, QStringLiteral("\r"));
+    EXPECT_EQ(FormNaL->Memo1->Text(), UnicodeString(u"a\r\nb\r\nc\r\n"));
+    EXPECT_EQ(SaveAs(FormNaL->Memo1->Text()), "\xEF\xBB\xBF"
+                                              "a\r\nb\r\nc\r\n");
+}
+
 TEST_F(TextAreaTest, SaveDialogOffersTextFilesAndTheLastName)
 {
     SaveAs(u"first");
@@ -378,6 +392,51 @@ TEST(TextFileTest, ReplacesALongerFileWhole)
     WriteUtf8TextFile(UnicodeString::FromUtf8(Path), u"ab");
     EXPECT_EQ(ReadTextFile(Path), "\xEF\xBB\xBF"
                                   "ab");
+}
+
+TEST_F(TextAreaTest, FailedSaveKeepsTheOldFileAndTheText)
+{
+    // The disk fills up while the new text is written over a file saved before.
+    const std::string Old = "\xEF\xBB\xBF" + std::string(20000, 'o');
+    // A folder of its own: the file dialog keeps its state in the configuration folder.
+    const std::string Path = FileInConfig("texts/kept.txt");
+    WriteTextFile(Path, Old);
+    const UnicodeString Text = UnicodeString::FromUtf8(std::string(30000, 'n'));
+    FormNaL->Memo1->SetText(Text);
+    AnswerNextBoxes({QMessageBox::Yes}); // replace the file
+    AnswerModal<QFileDialog>(
+        [&](QFileDialog* Dialog)
+        {
+            Dialog->selectFile(QString::fromStdString(Path));
+            QMetaObject::invokeMethod(Dialog, "accept");
+        });
+    {
+        const TFileSizeLimit DiskFillsUp(10000);
+        FormNaL->SaveAs1->Action()->trigger();
+    }
+    const auto Boxes = TakeShownBoxes();
+    ASSERT_EQ(Boxes.size(), 2u);
+    EXPECT_EQ(Boxes[1].Text, QString::fromStdString("Cannot write to file \"" + Path + "\". File too large."));
+    EXPECT_EQ(ReadTextFile(Path), Old);
+    EXPECT_EQ(FileNamesIn(FileInConfig("texts")), std::vector<std::string>{"kept.txt"});
+    EXPECT_EQ(FormNaL->Memo1->Text(), Text);
+}
+
+TEST(TextFileTest, SaveThroughALinkKeepsTheLinkAndThePermissionBits)
+{
+    const std::string Folder = UseFreshConfigFolder();
+    WriteTextFile(Folder + "/real.txt", "old");
+    std::filesystem::permissions(Folder + "/real.txt", std::filesystem::perms::owner_read |
+                                                           std::filesystem::perms::owner_write |
+                                                           std::filesystem::perms::group_read);
+    std::filesystem::create_symlink("real.txt", Folder + "/link.txt");
+    WriteUtf8TextFile(UnicodeString::FromUtf8(Folder + "/link.txt"), u"ab");
+    EXPECT_TRUE(std::filesystem::is_symlink(Folder + "/link.txt"));
+    EXPECT_EQ(ReadTextFile(Folder + "/real.txt"), "\xEF\xBB\xBF"
+                                                  "ab");
+    EXPECT_EQ(std::filesystem::status(Folder + "/real.txt").permissions(), std::filesystem::perms::owner_read |
+                                                                               std::filesystem::perms::owner_write |
+                                                                               std::filesystem::perms::group_read);
 }
 
 TEST(TextFileTest, FullDiskIsReported)
