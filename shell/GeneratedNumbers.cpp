@@ -1,14 +1,10 @@
 #include "GeneratedNumbers.h"
 
 #include "Conversions.h"
-#include "Exception.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <ctime>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace
 {
@@ -105,17 +101,13 @@ TNumberFileWriter::TNumberFileWriter() : FBuffer(new char[BufferSize])
 {
 }
 
-TNumberFileWriter::~TNumberFileWriter()
-{
-    if (FHandle >= 0)
-        ::close(FHandle);
-}
+TNumberFileWriter::~TNumberFileWriter() = default;
 
 bool TNumberFileWriter::Open(const UnicodeString& Path)
 {
-    FHandle = ::open(Path.ToUtf8().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    FFile = std::make_unique<TFileReplacement>(Path.ToUtf8());
     FUsed = 0;
-    return FHandle >= 0;
+    return FFile->IsOpen();
 }
 
 void TNumberFileWriter::Write(std::int64_t Number)
@@ -129,27 +121,20 @@ void TNumberFileWriter::Write(std::int64_t Number)
     FUsed += static_cast<std::size_t>(End - Line);
 }
 
-void TNumberFileWriter::Close()
+bool TNumberFileWriter::Close()
 {
     Flush();
-    const int Handle = FHandle;
-    FHandle = -1;
-    if (::close(Handle) != 0)
-        throw Exception(u"Cannot write output file");
+    // A full disk would leave a shortened list that passes for the whole: it goes with the failure.
+    return FFile->Commit();
+}
+
+UnicodeString TNumberFileWriter::Reason() const
+{
+    return FFile->Reason();
 }
 
 void TNumberFileWriter::Flush()
 {
-    std::size_t Written = 0;
-    while (Written < FUsed)
-    {
-        const ssize_t Done = ::write(FHandle, FBuffer.get() + Written, FUsed - Written);
-        if (Done < 0 && errno == EINTR)
-            continue;
-        // A full disk leaves a shortened list behind: say so rather than let it pass for the whole.
-        if (Done <= 0)
-            throw Exception(u"Cannot write output file");
-        Written += static_cast<std::size_t>(Done);
-    }
+    FFile->Write(FBuffer.get(), FUsed);
     FUsed = 0;
 }

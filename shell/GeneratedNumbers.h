@@ -3,6 +3,7 @@
 #pragma once
 
 #include "UnicodeString.h"
+#include "WholeFile.h"
 
 #include <cstdint>
 #include <memory>
@@ -57,7 +58,8 @@ private:
 void SetRandomSeedForTests(std::optional<std::uint32_t> Seed);
 
 // Writes one number a line: decimal digits, a '-' first for a negative number, CR LF after every
-// line, ASCII, no signature. Lines are gathered in a large buffer and written in big blocks.
+// line, ASCII, no signature. Lines are gathered in a large buffer and written in big blocks. The file
+// is replaced only whole (TFileReplacement): until Close succeeds, an old file at the path stays.
 class TNumberFileWriter
 {
 public:
@@ -66,16 +68,19 @@ public:
     TNumberFileWriter(const TNumberFileWriter&) = delete;
     TNumberFileWriter& operator=(const TNumberFileWriter&) = delete;
 
-    // Creates the file, or empties an existing one; false when it cannot be opened for writing.
+    // Makes the new file beside Path; false when it cannot be made.
     bool Open(const UnicodeString& Path);
     void Write(std::int64_t Number);
-    // Writes what is left and closes the file. A failed write raises Exception.
-    void Close();
+    // Writes what is left and gives the file its name. False when a write failed: nothing is left
+    // behind, and Reason() tells why.
+    bool Close();
+    // The system's reason for the first failure ("No space left on device").
+    UnicodeString Reason() const;
 
 private:
     void Flush();
 
-    int FHandle = -1;
+    std::unique_ptr<TFileReplacement> FFile;
     std::unique_ptr<char[]> FBuffer;
     std::size_t FUsed = 0;
 };

@@ -196,6 +196,13 @@ void TFGenerate::WriteNumbersToFile()
         MessageDlg(this, u"Cannot open output file.\n", SaveDialog.FileName, TMsgDlgType::Custom, mbOK);
         return;
     }
+    if (!WriteNumbers(File))
+        MessageDlg(this, u"Cannot write output file.\n" + File.Reason(), SaveDialog.FileName, TMsgDlgType::Custom,
+                   mbOK);
+}
+
+bool TFGenerate::WriteNumbers(TNumberFileWriter& File)
+{
     const TCursorScope Hourglass(crHourGlass);
     const std::int64_t From = FormNaL->GenFrom;
     const std::int64_t To = FormNaL->GenTo;
@@ -208,5 +215,5 @@ void TFGenerate::WriteNumbersToFile()
         for (std::int32_t Drawn = 0; Drawn < Step; ++Drawn)
             File.Write(Random.Next());
     }
-    File.Close();
+    return File.Close();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Forms.h"
+#include "GeneratedNumbers.h"
 #include "RadioButton.h"
 #include "StdControls.h"
 
@@ -36,4 +37,6 @@ public:
 
 private:
     void CreateComponents();
+    // The numbers into File under the hourglass; false when the file could not be written whole.
+    bool WriteNumbers(TNumberFileWriter& File);
 };

@@ -405,20 +405,43 @@ TEST_F(GenerateTest, FileThatCannotBeOpenedIsReported)
     EXPECT_EQ(Memo(), UnicodeString(u"before"));
 }
 
-TEST_F(GenerateTest, FailedWriteIsReportedAndNothingIsGeneratedOnScreen)
+TEST_F(GenerateTest, FailedWriteKeepsTheOldFileNamesPathAndReasonAndGeneratesNothingOnScreen)
 {
-    // A name that leads to a device on which every write fails, as on a full disk.
-    const std::string Path = ConfigFolder + "/full.txt";
-    std::filesystem::create_symlink("/dev/full", Path);
+    // The disk fills up during the writing: an old file of that name stays, and no cut list is left.
+    // A folder of its own: the file dialog keeps its state in the configuration folder.
+    const std::string Folder = ConfigFolder + "/lists";
+    const std::string Path = Folder + "/numbers.txt";
+    WriteTextFile(Path, "old list\r\n");
     TSaveAnswer Save(QString::fromStdString(Path));
     AnswerNextBoxes({Yes, Yes, Yes}); // the size questions, then the overwrite question
-    RunGenerate([](TFGenerate& Dialog) { Accept(Dialog, u"0", u"300000", u"1"); });
+    {
+        const TFileSizeLimit DiskFillsUp(100000);
+        RunGenerate([](TFGenerate& Dialog) { Accept(Dialog, u"0", u"300000", u"1"); });
+    }
     const std::vector<TShownBox> Boxes = TakeShownBoxes();
     ASSERT_EQ(Boxes.size(), 4u);
-    EXPECT_EQ(Boxes[3].Caption, QStringLiteral("Tellvarion"));
-    EXPECT_EQ(Boxes[3].Text, QStringLiteral("Cannot write output file."));
-    EXPECT_EQ(Boxes[3].Icon, QMessageBox::Critical);
+    EXPECT_EQ(Boxes[3].Caption, QString::fromStdString(Path));
+    EXPECT_EQ(Boxes[3].Text, QStringLiteral("Cannot write output file.\nFile too large"));
+    EXPECT_EQ(Boxes[3].Icon, QMessageBox::NoIcon);
+    EXPECT_EQ(ReadTextFile(Path), "old list\r\n");
+    EXPECT_EQ(FileNamesIn(Folder), std::vector<std::string>{"numbers.txt"});
     EXPECT_EQ(Memo(), UnicodeString(u"before"));
+}
+
+TEST_F(GenerateTest, FailedNewFileIsRemoved)
+{
+    const std::string Folder = ConfigFolder + "/lists";
+    std::filesystem::create_directories(Folder);
+    TSaveAnswer Save(QString::fromStdString(Folder + "/numbers.txt"));
+    AnswerNextBoxes({Yes, Yes});
+    {
+        const TFileSizeLimit DiskFillsUp(100000);
+        RunGenerate([](TFGenerate& Dialog) { Accept(Dialog, u"0", u"300000", u"1"); });
+    }
+    const std::vector<TShownBox> Boxes = TakeShownBoxes();
+    ASSERT_EQ(Boxes.size(), 3u);
+    EXPECT_EQ(Boxes[2].Text, QStringLiteral("Cannot write output file.\nFile too large"));
+    EXPECT_TRUE(FileNamesIn(Folder).empty());
 }
 
 TEST_F(GenerateTest, CancelOnTheCurrencyPageLeavesTheIntegersPage)

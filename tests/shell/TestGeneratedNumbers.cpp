@@ -142,13 +142,10 @@ TEST(NumberFileWriterTest, AFullDiskIsReportedNotPassedOver)
 {
     TNumberFileWriter File;
     ASSERT_TRUE(File.Open(u"/dev/full"));
-    EXPECT_THROW(
-        {
-            for (std::int64_t Number = 0; Number < 200000; ++Number)
-                File.Write(Number);
-            File.Close();
-        },
-        Exception);
+    for (std::int64_t Number = 0; Number < 200000; ++Number)
+        File.Write(Number);
+    EXPECT_FALSE(File.Close());
+    EXPECT_EQ(File.Reason(), UnicodeString(u"No space left on device"));
 }
 
 TEST(NumberFileWriterTest, WritesDigitsAndCrLfPastTheBuffer)
