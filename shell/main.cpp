@@ -1,6 +1,5 @@
 // The program: start the application, show the main window, run until it is closed.
 #include "Forms.h"
-#include "IniFile.h"
 #include "Styles.h"
 #include "U_num.h"
 
@@ -10,31 +9,17 @@ int main()
     TApplication Program;
     try
     {
-        try
-        {
-            Application->Initialize();
-            Application->MainFormOnTaskBar = true;
-            // Without the style the program runs on in the default look.
-            TStyleManager::TrySetStyle(u"Iceberg Classico");
-            Application->Title = u"Tellvarion";
-            Application->CreateForm(FormNaL);
-            Application->Run();
-        }
-        catch (const Exception& E)
-        {
-            Application->ShowException(E);
-        }
+        Application->Initialize();
+        Application->MainFormOnTaskBar = true;
+        // Without the style the program runs on in the default look.
+        TStyleManager::TrySetStyle(u"Iceberg Classico");
+        Application->Title = u"Tellvarion";
+        Application->CreateForm(FormNaL);
+        Application->Run();
     }
     catch (...)
     {
-        try
-        {
-            throw Exception(u"");
-        }
-        catch (const Exception& E)
-        {
-            Application->ShowException(E);
-        }
+        Application->HandleException();
     }
     return 0;
 }

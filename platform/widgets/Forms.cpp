@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <exception>
 #include <string>
 
 TApplication* Application = nullptr;
@@ -296,6 +297,10 @@ void TApplication::HandleException()
     {
         ShowException(E);
     }
+    catch (const std::exception& E)
+    {
+        ShowException(Exception(UnicodeString::FromUtf8(E.what())));
+    }
     catch (...)
     {
         ShowException(Exception(UnicodeString()));
@@ -304,8 +309,9 @@ void TApplication::HandleException()
 
 void TApplication::ShowException(const Exception& E)
 {
-    UnicodeString Text = E.Message;
-    if (!Text.IsEmpty() && Text[Text.Length()] > u'.')
+    // A box without a word would tell the user nothing.
+    UnicodeString Text = E.Message.IsEmpty() ? UnicodeString(u"An unknown error stopped the command") : E.Message;
+    if (Text[Text.Length()] > u'.')
         Text += u'.';
     QMessageBox Box(QMessageBox::Critical, ToQString(Title), ToQString(Text), QMessageBox::Ok,
                     QApplication::activeWindow());

@@ -110,11 +110,11 @@ public:
     // Frees every form, the newest first, as at program end.
     void DestroyForms();
 
-    // Inside a catch block: shows the exception being handled; one not derived from Exception shows
-    // an empty text.
+    // Inside a catch block: shows the exception being handled, one not derived from Exception with
+    // its own text.
     void HandleException();
-    // An error box captioned Title with the message; a full stop is added after a message whose last
-    // character sorts after '.'.
+    // An error box captioned Title with the message, or a general one when the message is empty; a
+    // full stop is added after a message whose last character sorts after '.'.
     void ShowException(const Exception& E);
 
 private:

@@ -15,6 +15,7 @@
 
 #include <clocale>
 #include <cstring>
+#include <stdexcept>
 
 namespace
 {
@@ -319,11 +320,19 @@ TEST_F(MainWindowTest, FileMenuStartsWithItsDividingLine)
 
 // ---- The error box of the application object
 
+// What a failing handler throws.
+enum class TThrown
+{
+    LibraryError,  // the program's own Exception
+    StandardError, // an error of the standard library
+    OtherValue,
+};
+
 struct TErrorCase
 {
     const char* Name;
-    bool LibraryError; // an Exception, else any other thrown value
-    const char16_t* Message;
+    TThrown Thrown;
+    const char* Message;
     const char* Shown;
 };
 
@@ -333,18 +342,20 @@ void PrintTo(const TErrorCase& Row, std::ostream* Out)
 }
 
 constexpr TErrorCase ErrorCases[] = {
-    {"FullStopAdded", true, u"Boom", "Boom."},
-    {"FullStopNotDoubled", true, u"Done.", "Done."},
-    {"NoFullStopAfterCharacterBeforePoint", true, u"Stop!", "Stop!"},
-    {"EmptyMessageStaysEmpty", true, u"", ""},
-    {"OtherErrorShowsEmptyText", false, u"", ""},
+    {"FullStopAdded", TThrown::LibraryError, "Boom", "Boom."},
+    {"FullStopNotDoubled", TThrown::LibraryError, "Done.", "Done."},
+    {"NoFullStopAfterCharacterBeforePoint", TThrown::LibraryError, "Stop!", "Stop!"},
+    {"EmptyMessageGetsAGeneralText", TThrown::LibraryError, "", "An unknown error stopped the command."},
+    {"StandardErrorShowsItsText", TThrown::StandardError, "basic_filebuf::underflow error reading the file",
+     "basic_filebuf::underflow error reading the file."},
+    {"OtherValueGetsAGeneralText", TThrown::OtherValue, "", "An unknown error stopped the command."},
 };
 
 class ErrorBoxTest : public TWindowTest, public ::testing::WithParamInterface<TErrorCase>
 {
 };
 
-// A failing handler is reported and the program goes on with what the handler left.
+// A failing handler is reported with a text and the program goes on with what the handler left.
 TEST_P(ErrorBoxTest, HandlerErrorShownAndRunGoesOn)
 {
     const TErrorCase& Row = GetParam();
@@ -352,9 +363,15 @@ TEST_P(ErrorBoxTest, HandlerErrorShownAndRunGoesOn)
     FormNaL->Edit1->OnChange = [&Row](TObject*)
     {
         FormNaL->Memo1->SetText(u"before the error");
-        if (Row.LibraryError)
-            throw Exception(Row.Message);
-        throw 42;
+        switch (Row.Thrown)
+        {
+        case TThrown::LibraryError:
+            throw Exception(UnicodeString::FromUtf8(Row.Message));
+        case TThrown::StandardError:
+            throw std::runtime_error(Row.Message);
+        case TThrown::OtherValue:
+            throw 42;
+        }
     };
     FormNaL->Edit1->SetText(u"1");
     EXPECT_EQ(FormNaL->Edit1->Text(), UnicodeString(u"1"));
