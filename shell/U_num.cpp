@@ -307,6 +307,13 @@ void TFormNaL::SetStatusNote(const UnicodeString& Note)
     StatusBar1->SetSimpleText(Note);
 }
 
+void TFormNaL::ShowWorkingNote(const UnicodeString& Note)
+{
+    SetStatusNote(Note);
+    // No event is handled until the command ends, so the bar would wait for it to be painted.
+    StatusBar1->repaint();
+}
+
 // ---- Settings
 
 UnicodeString TFormNaL::GetIniFileName()

@@ -99,7 +99,8 @@ public:
 
     // The Generate command: a list or random numbers with their words in Memo1.
     void Generate1Click(TObject* Sender);
-    void ShowGeneratingNote();
+    // The status text of a command that holds the message loop until it ends: painted at once.
+    void ShowWorkingNote(const UnicodeString& Note);
 
     UnicodeString GetIniFileName();
     void LoadSettings();

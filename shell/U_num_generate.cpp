@@ -25,13 +25,6 @@ UnicodeString GeneratedEntry(TNumberSpeller& Speller, std::int64_t Number)
 }
 } // namespace
 
-// The status text is painted at once: no event is handled until the command ends.
-void TFormNaL::ShowGeneratingNote()
-{
-    SetStatusNote(u"Generating... Wait a moment, please");
-    StatusBar1->repaint();
-}
-
 void TFormNaL::Generate1Click(TObject*)
 {
     // A page change from code runs no page handler: the Integers controls are shown here.
@@ -62,7 +55,7 @@ void TFormNaL::Generate1Click(TObject*)
     const TCursorScope Hourglass(crHourGlass);
     if (Result == mrOk)
     {
-        ShowGeneratingNote();
+        ShowWorkingNote(u"Generating... Wait a moment, please");
         Entries.SetCapacity(static_cast<int>(ListCount(GenFrom, GenTo, GenStep) + 10));
         ForEachListNumber(GenFrom, GenTo, GenStep,
                           [this, &Entries](std::int64_t Number) { Entries.Add(GeneratedEntry(*this, Number)); });
@@ -71,7 +64,7 @@ void TFormNaL::Generate1Click(TObject*)
     else
     {
         Entries.SetCapacity(GenStep + 1);
-        ShowGeneratingNote();
+        ShowWorkingNote(u"Generating... Wait a moment, please");
         Memo1->Clear();
         TRandomNumbers Random(GenFrom, GenTo);
         for (int Drawn = 0; Drawn < GenStep; ++Drawn)

@@ -154,7 +154,7 @@ void TFormNaL::RunClipboardCommand(const std::function<void()>& Work)
     } Closing{this};
     Edit1->Clear();
     const TCursorScope Hourglass(crHourGlass);
-    SetStatusNote(u"Translating from Clipboard... Please wait.");
+    ShowWorkingNote(u"Translating from Clipboard... Please wait.");
     Work();
 }
 

@@ -12,6 +12,9 @@
 #include <QImage>
 #include <QMimeData>
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 using Language::EnglishUS, Language::German, Language::Spanish;
@@ -177,6 +180,39 @@ TEST_F(ListsTest, ClosingStepsRunWhenTheTranslationFails)
     // The command is usable again.
     FormNaL->BitBtn2->Click();
     EXPECT_EQ(Memo(), UnicodeString(u"5\r\nfive\r\n\r\n"));
+}
+
+// The status texts the status bar was painted with, in order.
+class TPaintedStatus : public QObject
+{
+public:
+    explicit TPaintedStatus(TStatusBar* Bar) : FBar(Bar) { Bar->installEventFilter(this); }
+    ~TPaintedStatus() override { FBar->removeEventFilter(this); }
+
+    std::vector<UnicodeString> Texts;
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint)
+            Texts.push_back(FBar->SimpleText());
+        return false;
+    }
+
+private:
+    TStatusBar* FBar;
+};
+
+TEST_F(ListsTest, StatusTextIsPaintedWhileTheCommandRuns)
+{
+    StartWindow();
+    QApplication::processEvents();
+    const TPaintedStatus Painted(FormNaL->StatusBar1);
+    // No event reaches the window while the command runs: the text must be painted without one.
+    LoadClipboard(u"1,234 and 5,678");
+    const UnicodeString Note(u"Translating from Clipboard... Please wait.");
+    EXPECT_NE(std::find(Painted.Texts.begin(), Painted.Texts.end(), Note), Painted.Texts.end());
+    ExpectCommandClosed();
 }
 
 // ---- Language, gender and country changes
