@@ -311,7 +311,7 @@ void TFormNaL::ShowWorkingNote(const UnicodeString& Note)
 {
     SetStatusNote(Note);
     // No event is handled until the command ends, so the bar would wait for it to be painted.
-    StatusBar1->repaint();
+    StatusBar1->Repaint();
 }
 
 // ---- Settings

@@ -13,7 +13,7 @@ set -euo pipefail
 # pdftotext for the print tests.
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev
+    qt6-base-dev libxcb1-dev
     libgtest-dev libgmock-dev
     fonts-liberation2 fonts-wqy-microhei fonts-lohit-deva fonts-dejavu-core
     poppler-utils xdg-utils

@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "QtText.h"
+#include "Screen.h"
 
 #include <QEvent>
 #include <QPalette>
@@ -193,6 +194,12 @@ void TControl::ApplyHint()
     const UnicodeString Long = Bar ? FHint.SubString(Bar + 1, FHint.Length()) : FHint;
     FWidget->setStatusTip(ToQString(Long));
     FWidget->setToolTip(FShowHint ? ToQString(Short) : QString());
+}
+
+void TControl::Repaint()
+{
+    FWidget->repaint();
+    FlushToDisplay();
 }
 
 void TControl::SetColor(TColor Value)

@@ -60,6 +60,10 @@ public:
     void SetHint(const UnicodeString& Value);
     void SetShowHint(bool Value);
 
+    // Paints the control now and hands it to the display at once, also while a command holds the
+    // message loop.
+    void Repaint();
+
     TFont* Font() { return &FFont; }
     // The background of the control's text area.
     TColor Color() const { return FColor; }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCursor>
 
+#include <xcb/xcb.h>
+
 TCursor TScreen::Cursor() const
 {
     return QApplication::overrideCursor() ? crHourGlass : crDefault;
@@ -15,10 +17,20 @@ void TScreen::SetCursor(TCursor Value)
     {
         if (!QApplication::overrideCursor())
             QApplication::setOverrideCursor(Qt::WaitCursor);
-        return;
     }
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    else
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    FlushToDisplay();
+}
+
+void FlushToDisplay()
+{
+    // Other platforms (Wayland, offscreen, which may answer for X11 without a connection) hand their
+    // pictures over without a queue of this kind.
+    if (const auto* X11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
+        if (xcb_connection_t* Connection = X11->connection())
+            xcb_flush(Connection);
 }
 
 TScreen* Screen()
