@@ -6,14 +6,17 @@
 #include "Clipbrd.h"
 #include "Exception.h"
 #include "Printers.h"
+#include "RowName.h"
 #include "Styles.h"
 #include "TextFile.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -547,7 +550,7 @@ TEST_F(TextAreaTest, FontDialogOpensOnTheTextAreasFontAndGivesItTheChoice)
     EXPECT_EQ(Font->Size(), 14);
     EXPECT_TRUE(Font->Bold());
     EXPECT_TRUE(Font->Italic());
-    EXPECT_EQ(Font->Color(), clRed); // the dialog has no colour of its own
+    EXPECT_EQ(Font->Color(), clRed); // the colour was left as it was
     EXPECT_EQ(FormNaL->Memo1->font().family(), QStringLiteral("Liberation Mono"));
 
     AnswerModal<QFontDialog>(
@@ -564,6 +567,101 @@ TEST_F(TextAreaTest, FontDialogOpensOnTheTextAreasFontAndGivesItTheChoice)
     const std::string Settings = ReadTextFile(SettingsFile());
     EXPECT_NE(Settings.find("name=Liberation Mono\nsize=14\n"), std::string::npos) << Settings;
 }
+
+// The font dialog's colour list.
+QComboBox* ColorList(QFontDialog* Dialog)
+{
+    return Dialog->findChild<QComboBox*>(QStringLiteral("color"));
+}
+
+TEST_F(TextAreaTest, FontDialogListsTheSixteenColoursWithSwatchesAmongTheEffects)
+{
+    AnswerModal<QFontDialog>(
+        [](QFontDialog* Dialog)
+        {
+            QComboBox* Colors = ColorList(Dialog);
+            ASSERT_NE(Colors, nullptr);
+            auto* Group = qobject_cast<QGroupBox*>(Colors->parentWidget());
+            ASSERT_NE(Group, nullptr);
+            EXPECT_EQ(Group->title(), QStringLiteral("Effects"));
+            // clang-format off
+            const std::vector<std::pair<QString, QColor>> Expected = {
+                {"Black", "#000000"},  {"Maroon", "#800000"},  {"Green", "#008000"}, {"Olive", "#808000"},
+                {"Navy", "#000080"},   {"Purple", "#800080"},  {"Teal", "#008080"},  {"Gray", "#808080"},
+                {"Silver", "#c0c0c0"}, {"Red", "#ff0000"},     {"Lime", "#00ff00"},  {"Yellow", "#ffff00"},
+                {"Blue", "#0000ff"},   {"Fuchsia", "#ff00ff"}, {"Aqua", "#00ffff"},  {"White", "#ffffff"},
+                {"Default", ColorToQColor(clWindowText)}};
+            // clang-format on
+            std::vector<std::pair<QString, QColor>> Listed;
+            for (int Index = 0; Index < Colors->count(); ++Index)
+            {
+                const QImage Swatch = Colors->itemIcon(Index).pixmap(Colors->iconSize()).toImage();
+                Listed.emplace_back(Colors->itemText(Index), Swatch.pixelColor(Swatch.rect().center()));
+            }
+            EXPECT_EQ(Listed, Expected);
+            EXPECT_EQ(Colors->currentText(), QStringLiteral("Default"));
+            // The sample shows the colour picked.
+            Colors->setCurrentIndex(Colors->findText(QStringLiteral("Lime")));
+            const auto* Sample = Dialog->findChild<QLineEdit*>(QStringLiteral("qt_fontDialog_sampleEdit"));
+            ASSERT_NE(Sample, nullptr);
+            EXPECT_EQ(Sample->palette().color(QPalette::Text), QColor(0, 0xFF, 0));
+            Dialog->reject();
+        });
+    FormNaL->Font1->Action()->trigger();
+}
+
+struct TFontColourCase
+{
+    const char* Name;
+    TColor Start;
+    const char* Shown;  // selected when the dialog opens
+    const char* Picked; // nullptr: left as shown
+    bool Accepted;
+    TColor Result;
+    const char* Stored; // the settings file's line
+};
+
+class FontColourTest : public TextAreaTest, public ::testing::WithParamInterface<TFontColourCase>
+{
+};
+
+TEST_P(FontColourTest, DialogOpensOnTheTextColourAndGivesTheChoice)
+{
+    const TFontColourCase& Case = GetParam();
+    FormNaL->Memo1->Font()->SetColor(Case.Start);
+    AnswerModal<QFontDialog>(
+        [&](QFontDialog* Dialog)
+        {
+            QComboBox* Colors = ColorList(Dialog);
+            ASSERT_NE(Colors, nullptr);
+            EXPECT_EQ(Colors->currentText(), QString::fromLatin1(Case.Shown));
+            if (Case.Picked)
+                Colors->setCurrentIndex(Colors->findText(QString::fromLatin1(Case.Picked)));
+            if (Case.Accepted)
+                QMetaObject::invokeMethod(Dialog, "accept");
+            else
+                Dialog->reject();
+        });
+    FormNaL->Font1->Action()->trigger();
+    EXPECT_EQ(FormNaL->Memo1->Font()->Color(), Case.Result);
+    EXPECT_EQ(FormNaL->Memo1->palette().color(QPalette::Text), ColorToQColor(Case.Result));
+    EndWindow();
+    const std::string Settings = ReadTextFile(SettingsFile());
+    EXPECT_NE(Settings.find(std::string("[font]\nname=Arial\nsize=10\n") + Case.Stored + "\n"), std::string::npos)
+        << Settings;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, FontColourTest, ::testing::Values(
+    TFontColourCase{"DefaultKeptWhenLeftAlone", clWindowText, "Default", nullptr, true, clWindowText, "color=-16777208"},
+    TFontColourCase{"RedChosen", clWindowText, "Default", "Red", true, 0x0000FF, "color=255"},
+    TFontColourCase{"CancelKeepsTheDefault", clWindowText, "Default", "Red", false, clWindowText, "color=-16777208"},
+    TFontColourCase{"StandardColourOpensOnItsName", 0x800000, "Navy", "Blue", true, 0xFF0000, "color=16711680"},
+    TFontColourCase{"BlackIsNotTheDefault", 0x000000, "Black", nullptr, true, 0x000000, "color=0"},
+    TFontColourCase{"OtherColourKeptWhenLeftAlone", 0x123456, "Custom", nullptr, true, 0x123456, "color=1193046"},
+    TFontColourCase{"OtherColourReplaced", 0x123456, "Custom", "Teal", true, 0x808000, "color=8421376"}),
+    CaseName<TFontColourCase>);
+// clang-format on
 
 TEST_F(TextAreaTest, FontDialogAcceptedAsShownChangesNothing)
 {
