@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
@@ -24,7 +26,9 @@
 #include <QPrintDialog>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
@@ -507,6 +511,65 @@ TEST_F(TextAreaTest, PrintsInTheFontOfTheTextArea)
     // fontconfig puts Liberation Mono in the place of Courier New.
     EXPECT_NE(RunCommand("pdffonts '" + Pdf + "'").find("LiberationMono-Bold"), std::string::npos);
 }
+
+// Whether every glyph of the text area's one line, laid out in the font the text area draws in, comes
+// from a real face: where Qt finds no face for a script it draws boxes, from a face with no
+// character map.
+bool LineDrawnFromRealFaces(const TMemo* Memo)
+{
+    QTextLayout Layout(Memo->toPlainText(), Memo->document()->defaultFont());
+    Layout.beginLayout();
+    Layout.createLine();
+    Layout.endLayout();
+    const QList<QGlyphRun> Runs = Layout.glyphRuns();
+    return !Runs.isEmpty() &&
+           std::all_of(Runs.begin(), Runs.end(),
+                       [](const QGlyphRun& Run)
+                       { return !Run.rawFont().fontTable("cmap").isEmpty() && !Run.glyphIndexes().contains(0); });
+}
+
+struct TBlankNameCase
+{
+    const char* Name;
+    const char* Line;     // in the settings file
+    const char16_t* Read; // the font's name
+    const char* Written;  // at the end of the run
+};
+
+class BlankFontNameTest : public TextAreaTest, public ::testing::WithParamInterface<TBlankNameCase>
+{
+};
+
+TEST_P(BlankFontNameTest, ShowsAndPrintsEveryScriptAndKeepsTheName)
+{
+    const TBlankNameCase& Case = GetParam();
+    EndWindow();
+    StartWindow(std::string("[font]\n") + Case.Line + "\n");
+    ASSERT_EQ(FormNaL->Memo1->Font()->Name(), UnicodeString(Case.Read));
+    const UnicodeString Hindi = u"\u090F\u0915 \u0938\u094C \u0924\u0947\u0908\u0938"; // one hundred twenty-three
+    FormNaL->Memo1->SetText(Hindi);
+    EXPECT_TRUE(LineDrawnFromRealFaces(FormNaL->Memo1));
+    const std::string Fonts = RunCommand("pdffonts '" + Print(Hindi) + "'");
+    EXPECT_NE(Fonts.find("Lohit"), std::string::npos) << Fonts;
+
+    // The dialog opens on the face shown; taken as shown, it keeps the name.
+    AnswerModal<QFontDialog>(
+        [](QFontDialog* Dialog)
+        {
+            EXPECT_EQ(Dialog->currentFont().family(), QFontInfo(FormNaL->Memo1->font()).family());
+            QMetaObject::invokeMethod(Dialog, "accept");
+        });
+    FormNaL->Font1->Action()->trigger();
+    EXPECT_EQ(FormNaL->Memo1->Font()->Name(), UnicodeString(Case.Read));
+    EndWindow();
+    const std::string Settings = ReadTextFile(SettingsFile());
+    EXPECT_NE(Settings.find(std::string("[font]\n") + Case.Written + "\n"), std::string::npos) << Settings;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BlankFontNameTest,
+                         ::testing::Values(TBlankNameCase{"Empty", "name =", u"", "name="},
+                                           TBlankNameCase{"Blank", "name='  '", u"  ", "name=  "}),
+                         CaseName<TBlankNameCase>);
 
 TEST_F(TextAreaTest, FontTallerThanThePagePrintsOneLineAPage)
 {
