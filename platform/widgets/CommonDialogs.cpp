@@ -107,8 +107,11 @@ bool TFontDialog::Execute()
 {
     // The dialog lists real faces only: it shows the face that stands in for a name it lacks ("Arial").
     QFont Shown = FontInPoints(FFont);
-    const QString ShownFamily = QFontInfo(Shown).family();
+    const QFontInfo Face(Shown);
+    const QString ShownFamily = Face.family();
     Shown.setFamily(ShownFamily);
+    // And the face's own style: the dialog knows no "Book" by weight and would open on its first style.
+    Shown.setStyleName(Face.styleName());
     QFontDialog Dialog(Shown, DialogParent(FOwner));
     Dialog.setOption(QFontDialog::DontUseNativeDialog);
     const QComboBox* Colors = AddColorList(Dialog, FFont.Color());

@@ -552,15 +552,19 @@ TEST_P(BlankFontNameTest, ShowsAndPrintsEveryScriptAndKeepsTheName)
     const std::string Fonts = RunCommand("pdffonts '" + Print(Hindi) + "'");
     EXPECT_NE(Fonts.find("Lohit"), std::string::npos) << Fonts;
 
-    // The dialog opens on the face shown; taken as shown, it keeps the name.
+    // The dialog opens on the face and style shown; taken as shown, it changes nothing.
     AnswerModal<QFontDialog>(
         [](QFontDialog* Dialog)
         {
-            EXPECT_EQ(Dialog->currentFont().family(), QFontInfo(FormNaL->Memo1->font()).family());
+            const QFontInfo Shown(FormNaL->Memo1->font());
+            EXPECT_EQ(Dialog->currentFont().family(), Shown.family());
+            EXPECT_EQ(Dialog->currentFont().styleName(), Shown.styleName());
             QMetaObject::invokeMethod(Dialog, "accept");
         });
     FormNaL->Font1->Action()->trigger();
     EXPECT_EQ(FormNaL->Memo1->Font()->Name(), UnicodeString(Case.Read));
+    EXPECT_FALSE(FormNaL->Memo1->Font()->Italic());
+    EXPECT_FALSE(FormNaL->Memo1->Font()->Bold());
     EndWindow();
     const std::string Settings = ReadTextFile(SettingsFile());
     EXPECT_NE(Settings.find(std::string("[font]\n") + Case.Written + "\n"), std::string::npos) << Settings;
