@@ -15,7 +15,7 @@ public:
     explicit TFontDialog(QWidget* Owner) : FOwner(Owner) {}
 
     // Shown when the dialog opens; the choice after Execute returns true. The dialog chooses face,
-    // size and style; colour and character set pass through unchanged.
+    // size, style and colour; the character set passes through unchanged.
     TFont* Font() { return &FFont; }
     bool Execute();
 

@@ -68,15 +68,18 @@ struct TShownFace
 };
 
 // The face shown for a name: the name itself when it is installed, else its substitute when that is
-// installed. Asking for the face shown spares the font system a search through the fallbacks of
-// every name that leads to the same face.
+// installed; an empty or blank name, for which Qt finds no face and no fallback in any script, the
+// desktop's general face, which every control without a face of its own shows. Asking for the face
+// shown spares the font system a search through the fallbacks of every name that leads to the same face.
 TShownFace ShownFace(const QString& Name)
 {
     static QHash<QString, TShownFace> Faces;
     if (const auto Known = Faces.constFind(Name); Known != Faces.cend())
         return *Known;
     TShownFace Shown{Name};
-    if (!QFontDatabase::hasFamily(Name))
+    if (Name.trimmed().isEmpty())
+        Shown.Family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    else if (!QFontDatabase::hasFamily(Name))
         for (const TFaceSubstitute& Substitute : FaceSubstitutes)
         {
             const QString Face = QString::fromLatin1(Substitute.Face);

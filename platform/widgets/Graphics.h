@@ -35,8 +35,9 @@ void InstallFaceSubstitutes();
 
 // A control's font. Each change is applied to the control at once; the colour is the control's text
 // colour. A face that is not installed is shown in its substitute (InstallFaceSubstitutes) when that
-// one is; Name stays the name given. The character set has no meaning here: it is kept so that it can be stored and
-// read back. A font without an owner (a dialog's, a printer canvas's) only holds its values.
+// one is, an empty or blank name in the desktop's general face; Name stays the name given. The
+// character set has no meaning here: it is kept so that it can be stored and read back. A font
+// without an owner (a dialog's, a printer canvas's) only holds its values.
 class TFont
 {
 public:

@@ -6,14 +6,19 @@
 #include "Clipbrd.h"
 #include "Exception.h"
 #include "Printers.h"
+#include "RowName.h"
 #include "Styles.h"
 #include "TextFile.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,7 +26,9 @@
 #include <QPrintDialog>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
@@ -564,6 +571,69 @@ TEST_F(TextAreaTest, PrintsInTheFontOfTheTextArea)
     EXPECT_NE(RunCommand("pdffonts '" + Pdf + "'").find("LiberationMono-Bold"), std::string::npos);
 }
 
+// Whether every glyph of the text area's one line, laid out in the font the text area draws in, comes
+// from a real face: where Qt finds no face for a script it draws boxes, from a face with no
+// character map.
+bool LineDrawnFromRealFaces(const TMemo* Memo)
+{
+    QTextLayout Layout(Memo->toPlainText(), Memo->document()->defaultFont());
+    Layout.beginLayout();
+    Layout.createLine();
+    Layout.endLayout();
+    const QList<QGlyphRun> Runs = Layout.glyphRuns();
+    return !Runs.isEmpty() &&
+           std::all_of(Runs.begin(), Runs.end(),
+                       [](const QGlyphRun& Run)
+                       { return !Run.rawFont().fontTable("cmap").isEmpty() && !Run.glyphIndexes().contains(0); });
+}
+
+struct TBlankNameCase
+{
+    const char* Name;
+    const char* Line;     // in the settings file
+    const char16_t* Read; // the font's name
+    const char* Written;  // at the end of the run
+};
+
+class BlankFontNameTest : public TextAreaTest, public ::testing::WithParamInterface<TBlankNameCase>
+{
+};
+
+TEST_P(BlankFontNameTest, ShowsAndPrintsEveryScriptAndKeepsTheName)
+{
+    const TBlankNameCase& Case = GetParam();
+    EndWindow();
+    StartWindow(std::string("[font]\n") + Case.Line + "\n");
+    ASSERT_EQ(FormNaL->Memo1->Font()->Name(), UnicodeString(Case.Read));
+    const UnicodeString Hindi = u"\u090F\u0915 \u0938\u094C \u0924\u0947\u0908\u0938"; // one hundred twenty-three
+    FormNaL->Memo1->SetText(Hindi);
+    EXPECT_TRUE(LineDrawnFromRealFaces(FormNaL->Memo1));
+    const std::string Fonts = RunCommand("pdffonts '" + Print(Hindi) + "'");
+    EXPECT_NE(Fonts.find("Lohit"), std::string::npos) << Fonts;
+
+    // The dialog opens on the face and style shown; taken as shown, it changes nothing.
+    AnswerModal<QFontDialog>(
+        [](QFontDialog* Dialog)
+        {
+            const QFontInfo Shown(FormNaL->Memo1->font());
+            EXPECT_EQ(Dialog->currentFont().family(), Shown.family());
+            EXPECT_EQ(Dialog->currentFont().styleName(), Shown.styleName());
+            QMetaObject::invokeMethod(Dialog, "accept");
+        });
+    FormNaL->Font1->Action()->trigger();
+    EXPECT_EQ(FormNaL->Memo1->Font()->Name(), UnicodeString(Case.Read));
+    EXPECT_FALSE(FormNaL->Memo1->Font()->Italic());
+    EXPECT_FALSE(FormNaL->Memo1->Font()->Bold());
+    EndWindow();
+    const std::string Settings = ReadTextFile(SettingsFile());
+    EXPECT_NE(Settings.find(std::string("[font]\n") + Case.Written + "\n"), std::string::npos) << Settings;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BlankFontNameTest,
+                         ::testing::Values(TBlankNameCase{"Empty", "name =", u"", "name="},
+                                           TBlankNameCase{"Blank", "name='  '", u"  ", "name=  "}),
+                         CaseName<TBlankNameCase>);
+
 TEST_F(TextAreaTest, FontTallerThanThePagePrintsOneLineAPage)
 {
     // One character a line: at this size the text area wraps every longer line.
@@ -606,7 +676,7 @@ TEST_F(TextAreaTest, FontDialogOpensOnTheTextAreasFontAndGivesItTheChoice)
     EXPECT_EQ(Font->Size(), 14);
     EXPECT_TRUE(Font->Bold());
     EXPECT_TRUE(Font->Italic());
-    EXPECT_EQ(Font->Color(), clRed); // the dialog has no colour of its own
+    EXPECT_EQ(Font->Color(), clRed); // the colour was left as it was
     EXPECT_EQ(FormNaL->Memo1->font().family(), QStringLiteral("Liberation Mono"));
 
     AnswerModal<QFontDialog>(
@@ -623,6 +693,101 @@ TEST_F(TextAreaTest, FontDialogOpensOnTheTextAreasFontAndGivesItTheChoice)
     const std::string Settings = ReadTextFile(SettingsFile());
     EXPECT_NE(Settings.find("name=Liberation Mono\nsize=14\n"), std::string::npos) << Settings;
 }
+
+// The font dialog's colour list.
+QComboBox* ColorList(QFontDialog* Dialog)
+{
+    return Dialog->findChild<QComboBox*>(QStringLiteral("color"));
+}
+
+TEST_F(TextAreaTest, FontDialogListsTheSixteenColoursWithSwatchesAmongTheEffects)
+{
+    AnswerModal<QFontDialog>(
+        [](QFontDialog* Dialog)
+        {
+            QComboBox* Colors = ColorList(Dialog);
+            ASSERT_NE(Colors, nullptr);
+            auto* Group = qobject_cast<QGroupBox*>(Colors->parentWidget());
+            ASSERT_NE(Group, nullptr);
+            EXPECT_EQ(Group->title(), QStringLiteral("Effects"));
+            // clang-format off
+            const std::vector<std::pair<QString, QColor>> Expected = {
+                {"Black", "#000000"},  {"Maroon", "#800000"},  {"Green", "#008000"}, {"Olive", "#808000"},
+                {"Navy", "#000080"},   {"Purple", "#800080"},  {"Teal", "#008080"},  {"Gray", "#808080"},
+                {"Silver", "#c0c0c0"}, {"Red", "#ff0000"},     {"Lime", "#00ff00"},  {"Yellow", "#ffff00"},
+                {"Blue", "#0000ff"},   {"Fuchsia", "#ff00ff"}, {"Aqua", "#00ffff"},  {"White", "#ffffff"},
+                {"Default", ColorToQColor(clWindowText)}};
+            // clang-format on
+            std::vector<std::pair<QString, QColor>> Listed;
+            for (int Index = 0; Index < Colors->count(); ++Index)
+            {
+                const QImage Swatch = Colors->itemIcon(Index).pixmap(Colors->iconSize()).toImage();
+                Listed.emplace_back(Colors->itemText(Index), Swatch.pixelColor(Swatch.rect().center()));
+            }
+            EXPECT_EQ(Listed, Expected);
+            EXPECT_EQ(Colors->currentText(), QStringLiteral("Default"));
+            // The sample shows the colour picked.
+            Colors->setCurrentIndex(Colors->findText(QStringLiteral("Lime")));
+            const auto* Sample = Dialog->findChild<QLineEdit*>(QStringLiteral("qt_fontDialog_sampleEdit"));
+            ASSERT_NE(Sample, nullptr);
+            EXPECT_EQ(Sample->palette().color(QPalette::Text), QColor(0, 0xFF, 0));
+            Dialog->reject();
+        });
+    FormNaL->Font1->Action()->trigger();
+}
+
+struct TFontColourCase
+{
+    const char* Name;
+    TColor Start;
+    const char* Shown;  // selected when the dialog opens
+    const char* Picked; // nullptr: left as shown
+    bool Accepted;
+    TColor Result;
+    const char* Stored; // the settings file's line
+};
+
+class FontColourTest : public TextAreaTest, public ::testing::WithParamInterface<TFontColourCase>
+{
+};
+
+TEST_P(FontColourTest, DialogOpensOnTheTextColourAndGivesTheChoice)
+{
+    const TFontColourCase& Case = GetParam();
+    FormNaL->Memo1->Font()->SetColor(Case.Start);
+    AnswerModal<QFontDialog>(
+        [&](QFontDialog* Dialog)
+        {
+            QComboBox* Colors = ColorList(Dialog);
+            ASSERT_NE(Colors, nullptr);
+            EXPECT_EQ(Colors->currentText(), QString::fromLatin1(Case.Shown));
+            if (Case.Picked)
+                Colors->setCurrentIndex(Colors->findText(QString::fromLatin1(Case.Picked)));
+            if (Case.Accepted)
+                QMetaObject::invokeMethod(Dialog, "accept");
+            else
+                Dialog->reject();
+        });
+    FormNaL->Font1->Action()->trigger();
+    EXPECT_EQ(FormNaL->Memo1->Font()->Color(), Case.Result);
+    EXPECT_EQ(FormNaL->Memo1->palette().color(QPalette::Text), ColorToQColor(Case.Result));
+    EndWindow();
+    const std::string Settings = ReadTextFile(SettingsFile());
+    EXPECT_NE(Settings.find(std::string("[font]\nname=Arial\nsize=10\n") + Case.Stored + "\n"), std::string::npos)
+        << Settings;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, FontColourTest, ::testing::Values(
+    TFontColourCase{"DefaultKeptWhenLeftAlone", clWindowText, "Default", nullptr, true, clWindowText, "color=-16777208"},
+    TFontColourCase{"RedChosen", clWindowText, "Default", "Red", true, 0x0000FF, "color=255"},
+    TFontColourCase{"CancelKeepsTheDefault", clWindowText, "Default", "Red", false, clWindowText, "color=-16777208"},
+    TFontColourCase{"StandardColourOpensOnItsName", 0x800000, "Navy", "Blue", true, 0xFF0000, "color=16711680"},
+    TFontColourCase{"BlackIsNotTheDefault", 0x000000, "Black", nullptr, true, 0x000000, "color=0"},
+    TFontColourCase{"OtherColourKeptWhenLeftAlone", 0x123456, "Custom", nullptr, true, 0x123456, "color=1193046"},
+    TFontColourCase{"OtherColourReplaced", 0x123456, "Custom", "Teal", true, 0x808000, "color=8421376"}),
+    CaseName<TFontColourCase>);
+// clang-format on
 
 TEST_F(TextAreaTest, FontDialogAcceptedAsShownChangesNothing)
 {
