@@ -17,8 +17,11 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
+
+#include <optional>
 
 namespace
 {
@@ -256,8 +259,110 @@ void TEdit::mouseReleaseEvent(QMouseEvent* Event)
 
 // ---- TMemo
 
+namespace
+{
+// Blocks and runs longer than this many characters are laid out apart.
+constexpr int LongText = 10'000;
+
+// Whether Text holds a run of more than LongText characters where no line may break.
+bool HasLongRun(const QString& Text)
+{
+    QTextBoundaryFinder Breaks(QTextBoundaryFinder::Line, Text);
+    for (int Last = 0, Next = Breaks.toNextBoundary(); Next >= 0; Last = Next, Next = Breaks.toNextBoundary())
+        if (Next - Last > LongText)
+            return true;
+    return false;
+}
+
+// The text option a block is laid out with, from the document's own; a long block is also set to keep
+// its shaped text, which Qt would otherwise build again for the whole block at each paint. A long block
+// gets the direction Qt would find in its text, which Qt would otherwise seek again through the block
+// at each caret move and blink. Word wrap measures the whole rest of a run without a break opportunity
+// again for each screen line it makes of the run, time that grows with the square of the run: a block
+// holding a long run is wrapped anywhere instead. A block that is one such run comes out the same,
+// since word wrap breaks every line of it anywhere too.
+QTextOption BlockOption(const QTextBlock& Block, QTextOption Option)
+{
+    if (!Block.isValid() || Block.length() <= LongText)
+        return Option;
+    Block.layout()->setCacheEnabled(true);
+    const QString Text = Block.text();
+    if (Option.textDirection() == Qt::LayoutDirectionAuto)
+        Option.setTextDirection(Text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    if (Option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere && HasLongRun(Text))
+        Option.setWrapMode(QTextOption::WrapAnywhere);
+    return Option;
+}
+
+// Qt's plain-text layout, each block laid out with its BlockOption.
+class TMemoLayout final : public QPlainTextDocumentLayout
+{
+public:
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+    // Qt lays a block out here when it has no lines yet.
+    QRectF blockBoundingRect(const QTextBlock& Block) const override
+    {
+        QRectF Rect;
+        const auto Bounds = [&] { Rect = QPlainTextDocumentLayout::blockBoundingRect(Block); };
+        if (Block.isValid() && Block.layout()->lineCount() == 0)
+            LayOut(Block, Bounds);
+        else
+            Bounds();
+        return Rect;
+    }
+
+protected:
+    // Qt lays out at once the block a change lies in.
+    void documentChanged(int From, int CharsRemoved, int CharsAdded) override
+    {
+        if (FSettingOption)
+            return;
+        LayOut(document()->findBlock(From),
+               [&] { QPlainTextDocumentLayout::documentChanged(From, CharsRemoved, CharsAdded); });
+    }
+
+private:
+    // Runs Work, which may lay the block out, with the block's option in the document, where Qt's block
+    // layout reads it. Work may come back here for other blocks.
+    template <class TWork> void LayOut(const QTextBlock& Block, const TWork& Work) const
+    {
+        const QTextOption Set = document()->defaultTextOption();
+        const QTextOption Own = FOwnOption.value_or(Set);
+        const QTextOption Option = BlockOption(Block, Own);
+        if (Option.wrapMode() == Set.wrapMode() && Option.textDirection() == Set.textDirection())
+            return Work();
+        const std::optional<QTextOption> Outer = FOwnOption;
+        FOwnOption = Own;
+        SetOption(Option);
+        Work();
+        SetOption(Set);
+        FOwnOption = Outer;
+    }
+
+    // Setting the document's option lays out every block again, but not while it is set here.
+    void SetOption(const QTextOption& Option) const
+    {
+        FSettingOption = true;
+        document()->setDefaultTextOption(Option);
+        FSettingOption = false;
+    }
+
+    // The document's own option while a block's option is set.
+    mutable std::optional<QTextOption> FOwnOption;
+    mutable bool FSettingOption = false;
+};
+} // namespace
+
 TMemo::TMemo(QWidget* Parent) : QPlainTextEdit(Parent), TControl(this)
 {
+    auto* Document = new QTextDocument(this);
+    auto* Layout = new TMemoLayout(Document);
+    // As Qt's own document for the text area has it.
+    Layout->setPaintDevice(viewport());
+    Document->setDocumentLayout(Layout);
+    Document->setDefaultFont(font());
+    setDocument(Document);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves the focus on to the next control, as in every other control of the form.
     setTabChangesFocus(true);
@@ -350,9 +455,9 @@ std::vector<UnicodeString> TMemo::ShownLines() const
     const auto* Layout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
     for (QTextBlock Block = document()->begin(); Block.isValid(); Block = Block.next())
     {
-        // Blocks out of sight may not be laid out yet.
+        // Blocks out of sight may not be laid out yet; the bounds lay them out as the text area does.
         if (Layout)
-            Layout->ensureBlockLayout(Block);
+            Layout->blockBoundingRect(Block);
         const QString Text = Block.text();
         const QTextLayout* Wrapped = Block.layout();
         if (!Wrapped || Wrapped->lineCount() == 0)

@@ -82,7 +82,8 @@ private:
 };
 
 // A multi-line text area whose Text has CR LF between its lines, as the program writes and saves it.
-// Tab moves the focus on; it types no tab character.
+// Tab moves the focus on; it types no tab character. Lines wrap at word boundaries, but a line holding
+// a run of more than 10 000 characters with no word boundary wraps anywhere.
 class TMemo : public QPlainTextEdit, public TControl
 {
 public:

@@ -108,6 +108,22 @@ TEST_F(ListsTest, PictureOnTheClipboardIsNoText)
     ExpectCommandClosed();
 }
 
+TEST_F(ListsTest, LongRunOfDigitsEchoedWholeOnOneLine)
+{
+    StartWindow();
+    // The echo separates the last four groups only.
+    std::u16string Digits(u"1"), Echo(u"1");
+    for (int Group = 0; Group < 7000; ++Group)
+    {
+        Digits += u"000";
+        Echo += Group < 6996 ? u"000" : u",000";
+    }
+    LoadClipboard(UnicodeString(Digits));
+    EXPECT_EQ(Memo(), UnicodeString(Echo + u"\r\n(out of range)\r\n\r\n"));
+    EXPECT_GT(FormNaL->Memo1->ShownLines().size(), 10u) << "the echo should wrap on screen";
+    ExpectCommandClosed();
+}
+
 TEST_F(ListsTest, MenuItemAndItsShortcutLoadToo)
 {
     StartWindow();

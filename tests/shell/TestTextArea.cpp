@@ -26,6 +26,7 @@
 #include <QPrintDialog>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTextBlock>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -652,6 +654,92 @@ TEST_F(TextAreaTest, ShownLinesFollowWordWrap)
         Joined += Lines[Index];
     EXPECT_EQ(Joined, UnicodeString::FromUtf8(Word + " " + Word + " " + Word + " " + Word));
     EXPECT_EQ(Lines.back(), UnicodeString(u"next"));
+}
+
+// ---- Long lines
+
+std::u16string Repeated(std::u16string_view Piece, int Count)
+{
+    std::u16string Text;
+    for (int Index = 0; Index < Count; ++Index)
+        Text += Piece;
+    return Text;
+}
+
+// The lines Qt's word wrap makes of the text area's first block, laid out apart in the text area's
+// font and at the width of its lines.
+std::vector<UnicodeString> WordWrapLines(const TMemo* Memo)
+{
+    const QTextBlock Block = Memo->document()->firstBlock();
+    const QString Text = Block.text();
+    QTextLayout Layout(Text, Memo->document()->defaultFont(), Memo->viewport());
+    Layout.setTextOption(Memo->document()->defaultTextOption());
+    std::vector<UnicodeString> Lines;
+    Layout.beginLayout();
+    for (QTextLine Line = Layout.createLine(); Line.isValid(); Line = Layout.createLine())
+    {
+        Line.setLineWidth(Block.layout()->lineAt(0).width());
+        Lines.push_back(FromQString(Text.mid(Line.textStart(), Line.textLength())));
+    }
+    Layout.endLayout();
+    return Lines;
+}
+
+struct TLongLineCase
+{
+    const char* Name;
+    std::u16string Text;
+};
+
+class LongLineTest : public TextAreaTest, public ::testing::WithParamInterface<TLongLineCase>
+{
+};
+
+TEST_P(LongLineTest, ShownAsWordWrapShowsItAndKeptWhole)
+{
+    const UnicodeString Text(GetParam().Text);
+    FormNaL->Memo1->SetText(Text);
+    const std::vector<UnicodeString> Shown = FormNaL->Memo1->ShownLines();
+    ASSERT_GT(Shown.size(), 10u);
+    EXPECT_EQ(Shown, WordWrapLines(FormNaL->Memo1));
+    EXPECT_EQ(FormNaL->Memo1->Text(), Text);
+}
+
+// Each a line far wider than the text area: runs with no place where word wrap may break them, and words.
+INSTANTIATE_TEST_SUITE_P(Cases, LongLineTest,
+                         ::testing::Values(TLongLineCase{"RunOfDigits", Repeated(u"1234567890", 3000)},
+                                           TLongLineCase{"GroupedDigits", Repeated(u"123,", 5000) + u"456"},
+                                           TLongLineCase{"RunOfHebrewLetters", Repeated(u"\u05D0", 12000)},
+                                           TLongLineCase{"Words", Repeated(u"seventy-two thousand ", 1000)}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Word wrap measures the rest of a run again for each line it makes of the run: a long run is laid out
+// anywhere, as typing goes on, and keeps its shaped text and direction for the caret's blinking.
+TEST_F(TextAreaTest, LongRunIsWrappedAnywhere)
+{
+    TMemo* Memo = FormNaL->Memo1;
+    const std::u16string Digits = Repeated(u"1234567890", 3000);
+    Memo->SetText(UnicodeString(Digits + u"\r\n" + Repeated(u"\u05D0", 12000) + u"\r\nseventy-two thousand"));
+    const auto Layout = [Memo](int Block) { return Memo->document()->findBlockByNumber(Block).layout(); };
+    Memo->ShownLines(); // lays every block out
+    EXPECT_EQ(Layout(0)->textOption().wrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(Layout(0)->textOption().textDirection(), Qt::LeftToRight);
+    EXPECT_TRUE(Layout(0)->cacheEnabled());
+    EXPECT_EQ(Layout(1)->textOption().wrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(Layout(1)->textOption().textDirection(), Qt::RightToLeft);
+    EXPECT_EQ(Layout(2)->textOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_EQ(Memo->document()->defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_EQ(Memo->document()->defaultTextOption().textDirection(), Qt::LayoutDirectionAuto);
+
+    QTextCursor Cursor = Memo->textCursor();
+    Cursor.setPosition(15000);
+    Memo->setTextCursor(Cursor);
+    TypeText(Memo, QStringLiteral("7"));
+    EXPECT_EQ(Layout(0)->textOption().wrapMode(), QTextOption::WrapAnywhere);
+    const std::vector<UnicodeString> Shown = Memo->ShownLines(), Wrapped = WordWrapLines(Memo);
+    ASSERT_GT(Shown.size(), Wrapped.size());
+    EXPECT_EQ(std::vector<UnicodeString>(Shown.begin(), Shown.begin() + std::ssize(Wrapped)), Wrapped);
+    EXPECT_EQ(Memo->Text().SubString(1, 30001), UnicodeString(Digits.substr(0, 15000) + u"7" + Digits.substr(15000)));
 }
 
 // ---- Font and Background
