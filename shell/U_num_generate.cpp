@@ -10,6 +10,8 @@
 
 namespace
 {
+const UnicodeString GeneratingNote(u"Generating... Wait a moment, please");
+
 // An item of the list: the number in plain digits, CR LF, its words, CR LF; the list's text adds the
 // empty line after it.
 UnicodeString GeneratedEntry(TNumberSpeller& Speller, std::int64_t Number)
@@ -55,7 +57,7 @@ void TFormNaL::Generate1Click(TObject*)
     const TCursorScope Hourglass(crHourGlass);
     if (Result == mrOk)
     {
-        ShowWorkingNote(u"Generating... Wait a moment, please");
+        ShowWorkingNote(GeneratingNote);
         Entries.SetCapacity(static_cast<int>(ListCount(GenFrom, GenTo, GenStep) + 10));
         ForEachListNumber(GenFrom, GenTo, GenStep,
                           [this, &Entries](std::int64_t Number) { Entries.Add(GeneratedEntry(*this, Number)); });
@@ -64,7 +66,7 @@ void TFormNaL::Generate1Click(TObject*)
     else
     {
         Entries.SetCapacity(GenStep + 1);
-        ShowWorkingNote(u"Generating... Wait a moment, please");
+        ShowWorkingNote(GeneratingNote);
         Memo1->Clear();
         TRandomNumbers Random(GenFrom, GenTo);
         for (int Drawn = 0; Drawn < GenStep; ++Drawn)

@@ -14,8 +14,8 @@ public:
 };
 
 // Each read opens and reads the file, each write replaces it whole (TFileReplacement), so nothing is
-// cached between calls and a write that fails leaves the file as it was. The file is UTF-8 (a byte-order mark is
-// skipped when present).
+// cached between calls and a write that fails leaves the file as it was. The file is UTF-8 (a
+// byte-order mark is skipped when present).
 //
 // Section and key names are compared without regard to ASCII case. On reading, blanks around a
 // value are dropped, then one pair of matching quotes (' or ") around the whole value. On
